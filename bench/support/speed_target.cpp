@@ -1,0 +1,67 @@
+#include "bench/support/speed_target.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+#include <QApplication>
+
+#include "tests/support/sandbox.h"
+#include "tests/support/widgets.h"
+
+namespace bench {
+namespace {
+
+// One row for each target, so that the rows of all benchmark programs make one table.
+class RowReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const double ratio = run.counters.at("ratio");
+            const double limit = run.counters.at("limit");
+            std::printf("%-96s %8.2f %8.2f%s\n", run.run_name.function_name.c_str(), ratio, limit,
+                        ratio <= limit ? "" : "  missed");
+            std::fflush(stdout);
+        }
+    }
+};
+
+}  // namespace
+
+SpeedTarget::SpeedTarget(const std::string& name, double limit, std::function<double()> measure) {
+    benchmark::RegisterBenchmark(name.c_str(), [limit, measure = std::move(measure)](benchmark::State& state) {
+        const test::Sandbox sandbox;
+        while (state.KeepRunning()) state.counters["ratio"] = measure();
+        state.counters["limit"] = limit;
+    })->Iterations(1);
+}
+
+double Seconds(const std::function<void()>& work, int runs, const std::function<void()>& prepare) {
+    using Clock = std::chrono::steady_clock;
+    double shortest = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < runs; ++run) {
+        if (prepare) prepare();
+        const auto start = Clock::now();
+        work();
+        shortest = std::min(shortest, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return shortest;
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const test::Sandbox sandbox;
+    const QApplication application(argc, argv);
+    test::WatchDialogs();
+
+    bench::RowReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // A measurement whose expectations failed has measured the wrong thing.
+    return testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? 1 : 0;
+}

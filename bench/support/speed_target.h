@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bench {
+
+// A promise about speed or memory: a ratio of two measurements taken in one run, and the most that it may be.
+// Define one at namespace scope; `measure` runs in a sandbox of its own and returns the ratio.
+struct SpeedTarget {
+    SpeedTarget(const std::string& name, double limit, std::function<double()> measure);
+};
+
+// The shortest of several runs of `work`. `prepare` runs before each, off the clock.
+double Seconds(const std::function<void()>& work, int runs = 3, const std::function<void()>& prepare = {});
+
+}  // namespace bench

@@ -1,0 +1,44 @@
+#include "platform/folders.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+QString FindProgramFolder() {
+    Dl_info symbol{};
+    link_map* module = nullptr;
+    ::dladdr1(reinterpret_cast<void*>(&FindProgramFolder), &symbol, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP);
+    const bool isLibrary = module && *module->l_name;
+    return QFileInfo(QFile::decodeName(isLibrary ? module->l_name : "/proc/self/exe")).canonicalPath();
+}
+
+// Found at load time: a host may name the library by a relative path and change its directory later.
+const QString kProgramFolder = FindProgramFolder();
+
+}  // namespace
+
+QString ProgramFolder() {
+    return kProgramFolder;
+}
+
+QString ConfigFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString DataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+bool CreateFolderPath(const QString& folder) {
+    return !folder.isEmpty() && (IsFolder(folder) || QDir().mkpath(folder));
+}
+
+}  // namespace platform

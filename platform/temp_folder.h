@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace platform {
+
+// A private folder under the user's temporary path that goes, with all it holds, when the object does.
+class TempFolder {
+public:
+    // The name is the stem, the current time and a unique suffix. Null when the folder cannot be made.
+    static std::unique_ptr<TempFolder> Create(const QString& stem = {});
+
+    QString Path() const { return folder_.path(); }
+    QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+    // Leaves the folder on disk for good.
+    void Keep() { folder_.setAutoRemove(false); }
+
+private:
+    explicit TempFolder(const QString& pattern) : folder_(pattern) {}
+
+    QTemporaryDir folder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Compares sequences of tokens with libsvn_diff.
+namespace tokendiff {
+
+// Stands for a line or a character. Two tokens are equal exactly when their numbers are.
+using Token = std::uint32_t;
+using Tokens = std::span<const Token>;
+
+enum class HunkKind {
+    Common,
+    Modified,  // Changed in the modified sequence alone; every change of a two-way comparison.
+    Latest,    // Changed in the latest sequence alone.
+    BothAlike,
+    Conflict,
+};
+
+struct Range {
+    std::size_t start = 0;
+    std::size_t length = 0;
+
+    std::size_t End() const { return start + length; }
+    bool operator==(const Range&) const = default;
+};
+
+struct Hunk {
+    HunkKind kind = HunkKind::Common;
+    std::array<Range, 3> ranges;  // Original, modified, latest.
+
+    bool operator==(const Hunk&) const = default;
+};
+
+// The hunks cover every sequence from end to end, in order. The work grows with the square of the number of
+// differences, and nothing cuts it off. Throws std::bad_alloc when the library fails.
+std::vector<Hunk> Compare(Tokens original, Tokens modified);
+std::vector<Hunk> Compare(Tokens original, Tokens modified, Tokens latest);
+
+}  // namespace tokendiff
