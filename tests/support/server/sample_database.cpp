@@ -75,7 +75,7 @@ constexpr char kHomePage[] = R"(<!DOCTYPE html>
 <p>Invoices for small shops. Version 1.0 is on its way.</p>
 )";
 
-// Tells the sample's story in order, each step some hours after the last.
+// Makes changes on a calendar that starts in the past. Texts get CR LF line ends.
 class Story {
 public:
     explicit Story(ServerDatabase& database) : database_(database) { database_.SetTime(time_); }
