@@ -1,0 +1,77 @@
+#include "kvd/core/document.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QString>
+
+#include "kvd/core/failure.h"
+#include "kvd/core/text/text_file.h"
+#include "platform/files.h"
+
+namespace kvd {
+
+KVD_DOC::KVD_DOC(LineStore& store, const std::string& path, std::uint32_t flags) : store_(store) {
+    Decoded file = ReadTextFile(path);
+    encoding_ = std::move(file.encoding);
+    lines_ = store.Add(std::move(file.text), flags);
+}
+
+void KVD_DOC::Apply(std::span<const Splice> splices) {
+    Rewrite(splices, false);
+}
+
+void KVD_DOC::Revert(std::span<const Splice> splices) {
+    Rewrite(splices, true);
+}
+
+void KVD_DOC::Rewrite(std::span<const Splice> splices, bool reverting) {
+    std::size_t room = lines_.size();
+    for (const Splice& splice : splices) room += (reverting ? splice.removed : splice.inserted).size();
+    std::vector<LineRef> result;
+    result.reserve(room);
+
+    auto next = lines_.begin();
+    std::size_t previousEnd = 0;
+    for (const Splice& splice : splices) {
+        const auto& coming = reverting ? splice.removed : splice.inserted;
+        const auto& going = reverting ? splice.inserted : splice.removed;
+        const auto untouchedEnd = next + (splice.at - previousEnd);
+        result.insert(result.end(), next, untouchedEnd);
+        result.insert(result.end(), coming.begin(), coming.end());
+        next = untouchedEnd + going.size();
+        previousEnd = splice.at + splice.removed.size();
+    }
+    result.insert(result.end(), next, lines_.end());
+    lines_ = std::move(result);
+}
+
+void KVD_DOC::Save(const std::string& path) const {
+    const std::optional<QByteArray> bytes = Encode(encoding_, WholeText());
+    if (!bytes || !platform::ReplaceFile(QString::fromStdString(path), *bytes, {.sync = true})) {
+        throw Failure{.message = "Cannot write file"};
+    }
+    std::printf("Used character encoding '%s'.\n", encoding_.name.c_str());
+}
+
+bool KVD_DOC::HoldsNull() const {
+    return std::ranges::any_of(lines_, [&](LineRef line) {
+        return store_.Terminator(line).starts_with(u'\0') || store_.Text(line).find(u'\0') != std::u16string_view::npos;
+    });
+}
+
+std::u16string KVD_DOC::WholeText() const {
+    // Text with nulls is binary, or was read in the wrong encoding: what looks like its line ends is content.
+    const bool verbatim = HoldsNull();
+    std::u16string text;
+    for (const LineRef& line : lines_) {
+        const std::u16string_view end = store_.Terminator(line);
+        const bool keep =
+            end.empty() ? verbatim && &line == &lines_.back() : verbatim || (end != u"\n" && end != u"\r");
+        text += store_.Text(line);
+        text += keep ? end : u"\r\n";
+    }
+    return text;
+}
+
+}  // namespace kvd

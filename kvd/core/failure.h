@@ -1,0 +1,22 @@
+#pragma once
+
+#include <source_location>
+#include <string>
+
+#include "kvd/core/change_codes.h"
+
+namespace kvd {
+
+// What the engine throws within itself. The call interface turns it into an error object.
+struct Failure {
+    int status = kGeneralError;
+    std::string message;
+    const char* source = nullptr;  // Left null, the part of the interface that was called.
+    std::source_location location = std::source_location::current();
+};
+
+inline void Require(bool condition, std::source_location location = std::source_location::current()) {
+    if (!condition) throw Failure{.message = "Invalid argument", .location = location};
+}
+
+}  // namespace kvd
