@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tokendiff/anchors.h"
+#include "tokendiff/effort.h"
 #include "tokendiff/hunk_list.h"
 #include "tokendiff/library.h"
 
@@ -15,6 +16,7 @@ constexpr std::size_t kMostCostOfWhole = 1 << 26;
 constexpr std::size_t kMostCostOfPiece = 1 << 20;
 // Up to here, looking for a shared token is cheaper than calling the library.
 constexpr std::size_t kTinyCost = 256;
+constexpr std::size_t kMostStepsPerToken = 256;
 constexpr int kMostNestedSplits = 4;
 constexpr std::size_t kWindow = 256;
 
@@ -64,11 +66,21 @@ void CompareByWindows(Pair rest, HunkList& hunks) {
     CompareWithLibrary(rest, hunks);
 }
 
+// Text that repeats itself has no anchors, but is cheap to compare as long as the differences are few.
+void CompareWithoutAnchors(const Pair& pair, HunkList& hunks) {
+    const std::size_t steps = std::min((pair[0].size() + pair[1].size()) * kMostStepsPerToken, kMostCostOfWhole);
+    if (EndsWithin(pair[0], pair[1], steps)) {
+        CompareWithLibrary(pair, hunks);
+    } else {
+        CompareByWindows(pair, hunks);
+    }
+}
+
 void CompareTwo(Pair pair, int splits, HunkList& hunks);
 
 void CompareInPieces(const Pair& pair, int splits, HunkList& hunks) {
     const auto anchors = splits < kMostNestedSplits ? FindAnchors(pair[0], pair[1]) : std::vector<Anchor>();
-    if (anchors.empty()) return CompareByWindows(pair, hunks);
+    if (anchors.empty()) return CompareWithoutAnchors(pair, hunks);
 
     Anchor done{0, 0};
     std::size_t common = 0;

@@ -15,6 +15,7 @@ using tokendiff::HunkKind;
 
 namespace {
 
+constexpr const char* kSource = "kvd_kvd2";
 constexpr int kCenter = SVN_KVD_DOC_NDX_ORIGINAL;
 
 MergeCounter MergeCounterOf(const Hunk& hunk) {
@@ -39,7 +40,7 @@ Hunk WholeOf(std::span<const KVD_DOC> documents) {
 
 KVD_KVD::KVD_KVD(std::span<const std::string_view> paths, CompareOptions options)
     : KVD_BASE{kMagic, options.flags}, simplify_(options.simplify) {
-    Require(std::ranges::none_of(paths, &std::string_view::empty));
+    Require(std::ranges::none_of(paths, &std::string_view::empty), kSource);
     for (const std::string_view path : paths) documents_.emplace_back(store_, std::string(path), flags);
     Compute();
 }
@@ -174,7 +175,7 @@ bool KVD_KVD::CanAutoMerge() const {
 }
 
 KVD_KVD::MergeCounters KVD_KVD::AutoMerge() {
-    Require(DocumentCount() == kMostDocuments);
+    Require(DocumentCount() == kMostDocuments, kSource);
     MergeCounters counters{};
     Edit merge{.document = kCenter, .automaticMerge = true};
     for (const Hunk& hunk : comparison_->Hunks()) {

@@ -10,6 +10,15 @@
 #include "platform/files.h"
 
 namespace kvd {
+namespace {
+
+std::u16string_view SavedTerminator(std::u16string_view loaded, bool verbatim, bool lastLine) {
+    // A line that had no end must not run into one that was put after it.
+    if (loaded.empty()) return verbatim && lastLine ? loaded : kCrLf;
+    return !verbatim && (loaded == u"\n" || loaded == u"\r") ? kCrLf : loaded;
+}
+
+}  // namespace
 
 KVD_DOC::KVD_DOC(LineStore& store, const std::string& path, std::uint32_t flags) : store_(store) {
     Decoded file = ReadTextFile(path);
@@ -65,11 +74,8 @@ std::u16string KVD_DOC::WholeText() const {
     const bool verbatim = HoldsNull();
     std::u16string text;
     for (const LineRef& line : lines_) {
-        const std::u16string_view end = store_.Terminator(line);
-        const bool keep =
-            end.empty() ? verbatim && &line == &lines_.back() : verbatim || (end != u"\n" && end != u"\r");
         text += store_.Text(line);
-        text += keep ? end : u"\r\n";
+        text += SavedTerminator(store_.Terminator(line), verbatim, &line == &lines_.back());
     }
     return text;
 }

@@ -15,8 +15,9 @@ struct Failure {
     std::source_location location = std::source_location::current();
 };
 
-inline void Require(bool condition, std::source_location location = std::source_location::current()) {
-    if (!condition) throw Failure{.message = "Invalid argument", .location = location};
+inline void Require(bool condition, const char* source = nullptr,
+                    std::source_location location = std::source_location::current()) {
+    if (!condition) throw Failure{kGeneralError, "Invalid argument", source, location};
 }
 
 }  // namespace kvd

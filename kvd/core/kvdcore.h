@@ -117,7 +117,8 @@ struct ColumnRange {
 
 // Walks to the end of the document, or until the callback stops it. A walk from a line begins with the marks between
 // that line and the one before; line count + 1 is a valid start, and anything beyond it, like an unknown id, is not.
-// A block's intra-line changes are worked out when a walk first reaches its lines.
+// A block's intra-line changes are worked out when a walk first reaches its lines. A block that is too large for that,
+// or that a walk reaches after too much such work, shows its block code.
 [[nodiscard]] svn_error_t* kvd_kvd_enum_from_line(KVD_KVD* handle, int document, kvd::EnumCallback callback,
                                                   std::uint32_t line, void* context);
 [[nodiscard]] svn_error_t* kvd_kvd_enum_from_id(KVD_KVD* handle, int document, kvd::EnumCallback callback,

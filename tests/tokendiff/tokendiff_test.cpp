@@ -73,6 +73,12 @@ Sequence RandomSequence(std::mt19937& random, std::size_t length, Token alphabet
     return sequence;
 }
 
+Sequence Repeated(const Sequence& part, std::size_t times) {
+    Sequence sequence;
+    while (times-- > 0) sequence.insert(sequence.end(), part.begin(), part.end());
+    return sequence;
+}
+
 TEST(TokenDiff, HunksCoverEverySequenceAndTellTheTruth) {
     std::mt19937 random(1);
     const auto next = [&] { return RandomSequence(random, random() % 9, 3); };
@@ -92,14 +98,12 @@ TEST(TokenDiff, LongSequencesKeepWhatTheyHaveInCommon) {
         std::ranges::rotate(sequence, sequence.begin() + 1);
         return sequence;
     };
-    Sequence periodic(kLength);
-    for (std::size_t i = 0; i < kLength; ++i) periodic[i] = i % 7;
-
     std::pair<Sequence, std::size_t> cases[] = {
         {RandomSequence(random, kLength, 1'000'000), 5000},
         {RandomSequence(random, kLength, 50), 5000},
         {RandomSequence(random, kLength, 2), 5000},
-        {periodic, 20},
+        {Repeated(RandomSequence(random, kLength / 4, 1'000'000), 4), 5000},
+        {Repeated({1, 2, 3, 4, 5, 6}, kLength / 6), 20},
     };
     for (auto& [original, inserted] : cases) {
         original.front() = 2'000'000;

@@ -35,8 +35,8 @@ struct CompareOptions {
     std::uint32_t simplify = 0;
 };
 
-// The work that one caller may spend on blocks before it has to do without their runs: about half a second.
-inline constexpr std::size_t kInlineBudget = 1 << 28;
+// The work that one caller may spend on blocks before it has to do without their runs: a quarter of a second.
+inline constexpr std::size_t kInlineBudget = 1 << 27;
 
 // Compares a block character by character, at the cost of the budget. A block that is too large ever to be compared
 // has no runs; one that is only too large for what is left of the budget gives nothing.

@@ -8,8 +8,6 @@
 namespace kvd {
 namespace {
 
-constexpr std::u16string_view kCrLf = u"\r\n";
-
 bool EndsLine(char16_t unit) {
     if (unit > u'\r' && unit < u'\u2028') [[likely]]
         return false;

@@ -8,6 +8,8 @@
 
 namespace kvd {
 
+inline constexpr std::u16string_view kCrLf = u"\r\n";
+
 // The number of a line in the store.
 using LineRef = std::uint32_t;
 

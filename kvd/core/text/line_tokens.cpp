@@ -72,8 +72,9 @@ private:
     std::vector<Slot> slots_;
 };
 
+// Faster than the views' own comparison, which goes unit by unit to put them in order.
 bool Identical(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
 }  // namespace
