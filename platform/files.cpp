@@ -94,14 +94,18 @@ std::optional<FileInfo> StatFile(const QString& path) {
                     .readOnly = !(info.st_mode & S_IWUSR)};
 }
 
+std::optional<FileInfo> StatReadableFile(const QString& path) {
+    const bool permitted = ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) == 0;
+    return permitted ? StatFile(path) : std::nullopt;
+}
+
 bool IsFolder(const QString& path) {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool IsReadable(const QString& path) {
-    struct stat info {};
-    return static_cast<bool>(OpenRegularFile(path, info));
+    return StatReadableFile(path).has_value();
 }
 
 std::optional<QByteArray> ReadFile(const QString& path) {

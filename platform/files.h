@@ -25,9 +25,10 @@ QString JoinPath(const QString& folder, const QString& name);
 
 // Nothing unless the path leads to a regular file.
 std::optional<FileInfo> StatFile(const QString& path);
-bool IsFolder(const QString& path);
-// True for a regular file that this process may read.
+// Nothing unless the path leads to a regular file that this process may read.
+std::optional<FileInfo> StatReadableFile(const QString& path);
 bool IsReadable(const QString& path);
+bool IsFolder(const QString& path);
 
 // Nothing when the path is no regular file or cannot be read to its end.
 std::optional<QByteArray> ReadFile(const QString& path);

@@ -16,8 +16,8 @@ public:
     QString Path() const { return folder_.path(); }
     QString PathOf(const QString& name) const { return folder_.filePath(name); }
 
-    // Leaves the folder on disk for good.
-    void Keep() { folder_.setAutoRemove(false); }
+    // A kept folder stays on disk when the object goes.
+    void Keep(bool keep = true) { folder_.setAutoRemove(!keep); }
 
 private:
     explicit TempFolder(const QString& pattern) : folder_(pattern) {}

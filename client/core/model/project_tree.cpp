@@ -1,0 +1,198 @@
+#include "client/core/model/project_tree.h"
+
+#include <algorithm>
+
+#include "client/core/model/database_path.h"
+#include "client/core/text.h"
+
+namespace ryx {
+namespace {
+
+QList<QStringView> NamesOf(const QString& path) {
+    return QStringView(path).mid(kRootPath.size()).split(u'/', Qt::SkipEmptyParts);
+}
+
+void InvalidateFileLists(CProjectRecord& project) {
+    project.fileListLoaded = false;
+    for (const auto& child : project.Children()) InvalidateFileLists(*child);
+}
+
+void ForgetVersionsBelow(CProjectRecord& project) {
+    project.ForgetLocalVersions();
+    for (const auto& child : project.Children()) {
+        if (child->workingFolder.isEmpty()) ForgetVersionsBelow(*child);
+    }
+}
+
+bool Covers(const CProjectRecord* project, const ProjectOutline& outline) {
+    return project && std::ranges::all_of(outline.children, [&](const ProjectOutline& child) {
+               return Covers(project->FindChildItem(child.name), child);
+           });
+}
+
+void CollectFiles(const CProjectRecord& project, bool recursive, const QString& user, const QString& statusWord,
+                  std::vector<FoundFile>& found) {
+    const QString path = project.GetProjectPath();
+    const QString folder = project.GetWorkingFolder();
+    for (const CFileRecord& file : project.Files()) {
+        if (statusWord.compare(file.GetStatusText(path, StatLocalCopy(folder, file.name), user), Qt::CaseInsensitive) ==
+            0) {
+            found.push_back({JoinDatabasePath(path, file.name), user});
+        }
+    }
+    if (!recursive) return;
+    for (const auto& child : project.Children()) CollectFiles(*child, recursive, user, statusWord, found);
+}
+
+}  // namespace
+
+template <typename Change>
+void ProjectTree::Restructure(Change change) {
+    emit aboutToRestructure();
+    change();
+    ++revision_;
+    emit restructured();
+}
+
+CProjectRecord* ProjectTree::FindProjectItem(const QString& path) const {
+    CProjectRecord* project = path.startsWith(kRootPath) ? Root() : nullptr;
+    for (const QStringView name : NamesOf(path)) {
+        if (project) project = project->FindChildItem(name);
+    }
+    return project;
+}
+
+CFileRecord* ProjectTree::FindFile(const QString& project, const QString& name) const {
+    CProjectRecord* record = FindProjectItem(project);
+    return record ? record->FindFile(name) : nullptr;
+}
+
+QString ProjectTree::GetProjectWorkingFolder(const QString& path) const {
+    const CProjectRecord* project = FindProjectItem(path);
+    return project ? project->GetWorkingFolder() : QString();
+}
+
+QString ProjectTree::ResolveProjectItem(const QString& path) const {
+    if (!root_ || !IsSafeDatabasePath(path)) return {};
+    const CProjectRecord* nearest = Root();
+    QStringList missing;
+    for (const QStringView name : NamesOf(path)) {
+        const CProjectRecord* child = missing.isEmpty() ? nearest->FindChildItem(name) : nullptr;
+        if (child) {
+            nearest = child;
+        } else {
+            missing << name.toString();
+        }
+    }
+    const QString folder = nearest->GetWorkingFolder();
+    return folder.isEmpty() || missing.isEmpty() ? folder : platform::JoinPath(folder, missing.join('/'));
+}
+
+std::vector<FoundFile> ProjectTree::CollectFilesByStatus(const QString& path, bool recursive, const QString& user,
+                                                         const QString& statusWord) const {
+    std::vector<FoundFile> found;
+    if (const CProjectRecord* project = FindProjectItem(path))
+        CollectFiles(*project, recursive, user, statusWord, found);
+    return found;
+}
+
+void ProjectTree::DeleteAllItems() {
+    Restructure([this] { root_.reset(); });
+}
+
+CProjectRecord* ProjectTree::InsertProjectPath(const QString& path) {
+    CProjectRecord* project = FindProjectItem(path);
+    if (project || !IsSafeDatabasePath(path) || NamesOf(path).size() > kMaxProjectDepth) return project;
+    Restructure([&] {
+        if (!root_) root_ = std::make_unique<CProjectRecord>(kRootPath, nullptr);
+        project = Root();
+        for (const QStringView name : NamesOf(path)) project = &EnsureChild(*project, name.toString());
+    });
+    return project;
+}
+
+void ProjectTree::RemoveProject(const QString& path) {
+    const CProjectRecord* project = FindProjectItem(path);
+    if (!project || !project->parent_) return;
+    auto& siblings = project->parent_->children_;
+    Restructure([&] { siblings.erase(siblings.begin() + project->Row()); });
+}
+
+void ProjectTree::RenameProject(const QString& path, const QString& newName) {
+    CProjectRecord* project = FindProjectItem(path);
+    if (!project || !project->parent_ || !IsSafeName(newName)) return;
+    CProjectRecord& parent = *project->parent_;
+    Restructure([&] {
+        auto& siblings = parent.children_;
+        const auto place = siblings.begin() + project->Row();
+        std::unique_ptr<CProjectRecord> moved = std::move(*place);
+        siblings.erase(place);
+        moved->name_ = newName;
+        siblings[EnsureChild(parent, newName).Row()] = std::move(moved);
+    });
+}
+
+void ProjectTree::AddProjectChildren(const QString& path, const ProjectOutline& outline) {
+    CProjectRecord* project = InsertProjectPath(path);
+    if (project && !Covers(project, outline)) Restructure([&] { AddChildren(*project, outline); });
+}
+
+void ProjectTree::RefreshProjects(const QString& path, const ProjectOutline& outline) {
+    CProjectRecord* project = InsertProjectPath(path);
+    if (!project) return;
+    Restructure([&] {
+        AddChildren(*project, outline);
+        RemoveStaleProjects(*project, outline);
+        InvalidateFileLists(*project);
+    });
+}
+
+void ProjectTree::SetWorkingFolder(const QString& path, const QString& folder) {
+    CProjectRecord* project = FindProjectItem(path);
+    if (!project || project->workingFolder == folder) return;
+    const QString before = project->GetWorkingFolder();
+    project->workingFolder = folder;
+    if (!before.isEmpty() && before != project->GetWorkingFolder()) ForgetVersionsBelow(*project);
+    NoteProjectChanged(path);
+}
+
+void ProjectTree::NoteProjectChanged(const QString& path) {
+    ++revision_;
+    emit projectChanged(path);
+}
+
+void ProjectTree::NoteFilesChanged(const QString& project, bool worthSaving) {
+    if (worthSaving) ++revision_;
+    emit filesChanged(project);
+}
+
+void ProjectTree::NoteFileChanged(const QString& project, const QString& name) {
+    ++revision_;
+    emit fileChanged(project, name);
+}
+
+void ProjectTree::NoteReloaded() {
+    emit reloaded();
+}
+
+CProjectRecord& ProjectTree::EnsureChild(CProjectRecord& parent, const QString& name) {
+    if (CProjectRecord* known = parent.FindChildItem(name)) return *known;
+    const auto place = parent.children_.begin() + static_cast<std::ptrdiff_t>(parent.PlaceOf(name));
+    return **parent.children_.insert(place, std::make_unique<CProjectRecord>(name, &parent));
+}
+
+void ProjectTree::AddChildren(CProjectRecord& parent, const ProjectOutline& outline) {
+    for (const ProjectOutline& child : outline.children) AddChildren(EnsureChild(parent, child.name), child);
+}
+
+void ProjectTree::RemoveStaleProjects(CProjectRecord& parent, const ProjectOutline& outline) {
+    QSet<const CProjectRecord*> named;
+    for (const ProjectOutline& child : outline.children) {
+        CProjectRecord& project = EnsureChild(parent, child.name);
+        named.insert(&project);
+        RemoveStaleProjects(project, child);
+    }
+    std::erase_if(parent.children_, [&](const auto& child) { return !named.contains(child.get()); });
+}
+
+}  // namespace ryx

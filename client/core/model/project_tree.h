@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QObject>
+
+#include "client/core/model/project_record.h"
+
+namespace ryx {
+
+// The names of a project and of everything below it.
+struct ProjectOutline {
+    QString name;
+    std::vector<ProjectOutline> children;
+};
+
+// Walks of the tree recurse, so whatever comes from outside is held to this depth.
+inline constexpr int kMaxProjectDepth = 256;
+
+// A file that a search has found.
+struct FoundFile {
+    QString path;
+    QString user;
+
+    bool operator==(const FoundFile&) const = default;
+};
+
+// The projects of one database. Any reply, dialog or cache reload may remove a record, so hold a path across them,
+// never a pointer. Whoever changes a record says so with one of the Note functions.
+class ProjectTree : public QObject {
+    Q_OBJECT
+
+public:
+    // Null until a tree has been loaded.
+    CProjectRecord* Root() const { return root_.get(); }
+    CProjectRecord* FindProjectItem(const QString& path) const;
+    CFileRecord* FindFile(const QString& project, const QString& name) const;
+
+    // Empty for a project that is not in the tree.
+    QString GetProjectWorkingFolder(const QString& path) const;
+    // The same for a project that need not be in the tree: below the folder of its nearest ancestor that is.
+    QString ResolveProjectItem(const QString& path) const;
+
+    std::vector<FoundFile> CollectFilesByStatus(const QString& path, bool recursive, const QString& user,
+                                                const QString& statusWord) const;
+
+    void DeleteAllItems();
+    // Makes the project and its missing ancestors. Null for a path that is unsafe or too deep.
+    CProjectRecord* InsertProjectPath(const QString& path);
+    void RemoveProject(const QString& path);
+    void RenameProject(const QString& path, const QString& newName);
+    // Adds the projects of the outline that are missing below the project at `path`.
+    void AddProjectChildren(const QString& path, const ProjectOutline& outline);
+    // The same, but also removes the projects that the outline lacks, and marks every file list as not loaded.
+    void RefreshProjects(const QString& path, const ProjectOutline& outline);
+
+    // When an existing folder is replaced, the files that lay in or below it forget their local versions.
+    void SetWorkingFolder(const QString& path, const QString& folder);
+
+    void NoteProjectChanged(const QString& path);
+    // `worthSaving` is false when nothing changed that the cache holds.
+    void NoteFilesChanged(const QString& project, bool worthSaving = true);
+    void NoteFileChanged(const QString& project, const QString& name);
+    void NoteReloaded();
+
+    // Grows with every change that the cache should hold.
+    quint64 Revision() const { return revision_; }
+
+signals:
+    // Projects come, go and change their names only between these two.
+    void aboutToRestructure();
+    void restructured();
+    // Its marks or its working folder, and with that the folders of the projects below it.
+    void projectChanged(const QString& path);
+    void filesChanged(const QString& project);
+    // The record is new, changed or gone.
+    void fileChanged(const QString& project, const QString& name);
+    // Any record may have changed.
+    void reloaded();
+
+private:
+    template <typename Change>
+    void Restructure(Change change);
+
+    static CProjectRecord& EnsureChild(CProjectRecord& parent, const QString& name);
+    static void AddChildren(CProjectRecord& parent, const ProjectOutline& outline);
+    static void RemoveStaleProjects(CProjectRecord& parent, const ProjectOutline& outline);
+
+    std::unique_ptr<CProjectRecord> root_;
+    quint64 revision_ = 0;
+};
+
+}  // namespace ryx

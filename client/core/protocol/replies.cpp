@@ -1,0 +1,198 @@
+#include "client/core/protocol/replies.h"
+
+#include <algorithm>
+
+#include "client/core/model/database_path.h"
+#include "client/core/protocol/wire_text.h"
+#include "client/core/text.h"
+
+namespace ryx {
+namespace {
+
+// Reads a body's lines as text. Past the end it gives empty lines and turns false.
+class Fields {
+public:
+    explicit Fields(QByteArrayView body) : lines_(body) {}
+
+    QString Next() {
+        const auto line = lines_.Next();
+        whole_ = line.has_value();
+        return line ? DecodeWireText(*line) : QString();
+    }
+    QString NextIf(bool present) { return present ? Next() : QString(); }
+
+    explicit operator bool() const { return whole_; }
+
+private:
+    LineReader lines_;
+    bool whole_ = true;
+};
+
+// Reads entries until one is cut off.
+template <typename Read>
+auto ReadEntries(QByteArrayView body, Read read) {
+    Fields fields(body);
+    std::vector<decltype(read(fields))> entries;
+    for (auto entry = read(fields); fields; entry = read(fields)) entries.push_back(std::move(entry));
+    return entries;
+}
+
+void SkipLevel(Fields& fields) {
+    for (qint64 open = 1; open > 0 && fields;) open += fields.Next().isEmpty() ? -1 : 1;
+}
+
+void ReadLevel(Fields& fields, int depth, ProjectOutline& parent, QStringList& refused) {
+    for (QString name = fields.Next(); !name.isEmpty(); name = fields.Next()) {
+        if (IsSafeName(name) && depth <= kMaxProjectDepth) {
+            ReadLevel(fields, depth + 1, parent.children.emplace_back(ProjectOutline{name}), refused);
+        } else {
+            refused << name;
+            SkipLevel(fields);
+        }
+    }
+}
+
+QStringList ReadLines(Fields& fields, qint64 count) {
+    QStringList lines;
+    while (lines.size() < count) {
+        const QString line = fields.Next();
+        if (!fields) break;
+        lines << line;
+    }
+    return lines;
+}
+
+std::vector<CheckOutEntry> ReadCheckOuts(Fields& fields, int count) {
+    std::vector<CheckOutEntry> entries;
+    while (std::ssize(entries) < count) {
+        CheckOutEntry entry{fields.Next(), LeadingInt(fields.Next()), ParseServerDate(fields.Next()), fields.Next()};
+        if (!fields) break;
+        entry.comment = fields.Next();
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::optional<LocalCopyProperties> DescribeLocalCopy(const CFileRecord* record, const QString& folder,
+                                                     const QString& name) {
+    const auto local = StatLocalCopy(folder, name);
+    if (!local) return std::nullopt;
+    return LocalCopyProperties{.version = record ? record->localVersion : kNoVersion,
+                               .date = WholeSeconds(local->modified),
+                               .size = local->size,
+                               .modified = record && record->localDate && !record->IsUnchanged(*local)};
+}
+
+}  // namespace
+
+std::vector<DatabaseEntry> ParseDatabases(const CProtocolMessage& greeting) {
+    const QStringList aliases = greeting.Value("Database Aliases").split(',');
+    std::vector<DatabaseEntry> databases;
+    Fields fields(greeting.body);
+    for (QString name = fields.Next(); !name.isEmpty(); name = fields.Next()) {
+        const QString alias = aliases.value(std::ssize(databases));
+        databases.push_back({name, alias.isEmpty() ? name : alias});
+    }
+    return databases;
+}
+
+std::optional<ProjectList> ParseProjectList(QByteArrayView body, int depth) {
+    Fields fields(body);
+    ProjectList list{.outline = {fields.Next()}};
+    if (list.outline.name.isEmpty()) return std::nullopt;
+    ReadLevel(fields, depth + 1, list.outline, list.refusedNames);
+    return list;
+}
+
+std::vector<FileListEntry> ParseFileList(const CProtocolMessage& reply, const CProtocolMessage& request) {
+    const bool pins = reply.Has("Pin-Status");
+    const bool checksums = reply.Has(header::kSendChecksum);
+    const bool shares = request.Has(header::kSendShareInfo);
+    const bool dates = !request.Has(header::kIgnoreRemoteDates);
+    return ReadEntries(reply.body, [&](Fields& fields) {
+        FileListEntry entry{.record = {.name = fields.Next(), .remoteVersion = LeadingInt(fields.Next())}};
+        if (pins) entry.record.pinVersion = LeadingInt(fields.Next());
+        if (const QString date = fields.Next(); dates) entry.record.remoteDate = ParseServerDate(date);
+        entry.record.checkedOutUser = fields.Next();
+        entry.record.checkedOutProject = NormalizeDatabasePath(fields.Next());
+        if (checksums) entry.checksum = static_cast<quint32>(LeadingNumber(fields.Next()));
+        if (shares) entry.record.shared = LeadingInt(fields.Next()) > 1;
+        return entry;
+    });
+}
+
+std::optional<FileReply> ParseFileReply(const CProtocolMessage& reply, const CProtocolMessage& request) {
+    FileReply file{.project = (reply.Has(header::kProject) ? reply : request).Project(),
+                   .name = (reply.Has(header::kFile) ? reply : request).File(),
+                   .date = ParseServerDate(reply.Value(header::kDate)),
+                   .modTime = ParseServerDate(reply.Value(header::kModTime)),
+                   .lockedBy = reply.Value("Locked-By"),
+                   .lockedProject = NormalizeDatabasePath(reply.Value("Locked-Project")),
+                   .contents = reply.body};
+    if (const QString version = reply.Value(header::kVersion); !version.isEmpty()) {
+        if (!IsSafeName(version)) return std::nullopt;
+        file.version = LeadingInt(version);
+    }
+    if (!IsSafeDatabasePath(file.project) || !IsSafeName(file.name)) return std::nullopt;
+    return file;
+}
+
+std::vector<HistoryEntry> ParseHistory(QByteArrayView body, bool withLabelComments) {
+    auto entries = ReadEntries(body, [&](Fields& fields) {
+        HistoryEntry entry{fields.Next(), fields.Next(), fields.Next(), fields.Next(), fields.Next()};
+        const QString labelComment = fields.NextIf(withLabelComments);
+        if (entry.comment.isEmpty()) entry.comment = labelComment;
+        entry.action = fields.Next();
+        return entry;
+    });
+    const auto isBroken = [](const HistoryEntry& entry) { return entry.user.isEmpty() || entry.date.isEmpty(); };
+    entries.erase(std::ranges::find_if(entries, isBroken), entries.end());
+    return entries;
+}
+
+std::vector<FoundFile> ParseCheckedOutFiles(QByteArrayView body) {
+    return ReadEntries(body, [](Fields& fields) {
+        const QString user = fields.Next();
+        return FoundFile{NormalizeDatabasePath(fields.Next()), user};
+    });
+}
+
+ItemProperties ParseProperties(const CProtocolMessage& reply, const CProtocolMessage& request, const ProjectTree& tree,
+                               const QString& folder) {
+    ItemProperties item{.project = request.Project(),
+                        .file = request.File(),
+                        .version = reply.Value(header::kVersion),
+                        .date = ParseServerDate(reply.Value(header::kDate))};
+    const auto count = [&](const char* name) { return LeadingInt(reply.Value(name)); };
+    Fields fields(reply.body);
+    if (item.file.isEmpty()) {
+        item.files = count("Num-Files");
+        item.deletedFiles = count("Num-Deleted-Files");
+        item.projects = count("Num-Projects");
+        item.deletedProjects = count("Num-Deleted-Projects");
+        item.deletedItems = ReadLines(fields, qint64(item.deletedFiles) + item.deletedProjects);
+        const CProjectRecord* project = tree.FindProjectItem(item.project);
+        item.cloaked = project && project->cloaked;
+    } else {
+        item.type = reply.Value("Type");
+        item.size = reply.Value("Size");
+        item.checkOuts = ReadCheckOuts(fields, count("Num-Checkouts"));
+        item.links = ReadLines(fields, count("Num-Links"));
+        item.local = DescribeLocalCopy(tree.FindFile(item.project, item.file), folder, item.file);
+    }
+    return item;
+}
+
+std::vector<BugRecord> ParseBugs(QByteArrayView body) {
+    return ReadEntries(body, [](Fields& fields) {
+        BugRecord bug;
+        for (QString* field : {&bug.id, &bug.description, &bug.details, &bug.category, &bug.type, &bug.version,
+                               &bug.project, &bug.priority, &bug.milestone, &bug.platform, &bug.assignee, &bug.reporter,
+                               &bug.createdOn, &bug.lastModified, &bug.timeEstimate}) {
+            *field = fields.Next();
+        }
+        return bug;
+    });
+}
+
+}  // namespace ryx
