@@ -32,7 +32,7 @@ QIcon FileIcon(const CFileRecord& file) {
 
 QIcon HistoryIcon(HistoryMark mark) {
     if (mark == HistoryMark::Pinned) return Icon("file_pinned");
-    return Icon(mark == HistoryMark::Label ? "label" : "version");
+    return Icon(mark == HistoryMark::Label ? "label" : "file");
 }
 
 }  // namespace ryx
