@@ -8,6 +8,8 @@ find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(APR REQUIRED IMPORTED_TARGET apr-1)
 pkg_check_modules(APR_UTIL REQUIRED IMPORTED_TARGET apr-util-1)
+# Their headers do without the macros that they ask for, which would keep targets from sharing a precompiled header.
+set_target_properties(PkgConfig::APR PkgConfig::APR_UTIL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
 # libsvn_diff's pkg-config file asks for libraries that its package does not install.
 find_path(SVN_INCLUDE_DIR svn_diff.h PATH_SUFFIXES subversion-1 REQUIRED)

@@ -1,104 +1,27 @@
 #include "tokendiff/tokendiff.h"
 
-#include <svn_diff.h>
-#include <svn_pools.h>
-
 #include <algorithm>
-#include <memory>
-#include <new>
+#include <utility>
+
+#include "tokendiff/anchors.h"
+#include "tokendiff/effort.h"
+#include "tokendiff/hunk_list.h"
+#include "tokendiff/library.h"
 
 namespace tokendiff {
 namespace {
 
-using Pool = std::unique_ptr<apr_pool_t, void (*)(apr_pool_t*)>;
+// The library takes about two nanoseconds a step. A whole comparison may cost more than each of many pieces.
+constexpr std::size_t kMostCostOfWhole = 1 << 26;
+constexpr std::size_t kMostCostOfPiece = 1 << 20;
+// Up to here, looking for a shared token is cheaper than calling the library.
+constexpr std::size_t kTinyCost = 256;
+constexpr std::size_t kMostStepsPerToken = 256;
+constexpr int kMostNestedSplits = 4;
+constexpr std::size_t kWindow = 256;
 
-// A pool with an allocator of its own gives its memory back at once and shares nothing between threads.
-Pool CreatePool() {
-    static const apr_status_t initialized = apr_initialize();
-    if (initialized != APR_SUCCESS) throw std::bad_alloc();
-    return {apr_allocator_owner_get(svn_pool_create_allocator(FALSE)), &apr_pool_destroy};
-}
-
-void Check(svn_error_t* error) {
-    if (!error) return;
-    svn_error_clear(error);
-    throw std::bad_alloc();
-}
-
-// The library files tokens in unbalanced trees ordered by hash, which sequential hashes would turn into lists.
-apr_uint32_t Scramble(Token token) {
-    token = (token ^ (token >> 16)) * 0x7FEB352DU;
-    token = (token ^ (token >> 15)) * 0x846CA68BU;
-    return token ^ (token >> 16);
-}
-
-// The baton of the datasource table is the array of what is left of each sequence.
-constexpr svn_diff_fns2_t kDatasources = {
-    .datasources_open = [](void*, apr_off_t* prefix, apr_off_t* suffix, const svn_diff_datasource_e*,
-                           apr_size_t) -> svn_error_t* {
-        *prefix = *suffix = 0;
-        return SVN_NO_ERROR;
-    },
-    .datasource_close = [](void*, svn_diff_datasource_e) -> svn_error_t* { return SVN_NO_ERROR; },
-    .datasource_get_next_token = [](apr_uint32_t* hash, void** token, void* baton,
-                                    svn_diff_datasource_e source) -> svn_error_t* {
-        Tokens& rest = static_cast<Tokens*>(baton)[source];
-        *token = nullptr;
-        if (!rest.empty()) {
-            *hash = Scramble(rest.front());
-            *token = const_cast<Token*>(rest.data());
-            rest = rest.subspan(1);
-        }
-        return SVN_NO_ERROR;
-    },
-    .token_compare = [](void*, void* left, void* right, int* order) -> svn_error_t* {
-        const Token a = *static_cast<const Token*>(left);
-        const Token b = *static_cast<const Token*>(right);
-        *order = (a > b) - (a < b);
-        return SVN_NO_ERROR;
-    },
-    .token_discard = [](void*, void*) {},
-    .token_discard_all = [](void*) {},
-};
-
-// Lays hunks end to end. Only lengths are taken from the library, whose starts for empty ranges vary.
-class HunkList {
-public:
-    explicit HunkList(std::size_t sequences) : sequences_(sequences) {}
-
-    void Append(HunkKind kind, const std::array<std::size_t, 3>& lengths) {
-        if (std::ranges::max(lengths) == 0) return;
-        if (hunks_.empty() || kind != HunkKind::Common || hunks_.back().kind != HunkKind::Common) {
-            Hunk next{kind, {}};
-            for (std::size_t i = 0; i < sequences_ && !hunks_.empty(); ++i) {
-                next.ranges[i].start = hunks_.back().ranges[i].End();
-            }
-            hunks_.push_back(next);
-        }
-        for (std::size_t i = 0; i < sequences_; ++i) hunks_.back().ranges[i].length += lengths[i];
-    }
-
-    std::vector<Hunk> Take() { return std::move(hunks_); }
-
-private:
-    std::size_t sequences_;
-    std::vector<Hunk> hunks_;
-};
-
-template <HunkKind kind, typename... Unused>
-svn_error_t* Collect(void* baton, apr_off_t, apr_off_t original, apr_off_t, apr_off_t modified, apr_off_t,
-                     apr_off_t latest, Unused...) {
-    static_cast<HunkList*>(baton)->Append(kind, {std::size_t(original), std::size_t(modified), std::size_t(latest)});
-    return SVN_NO_ERROR;
-}
-
-constexpr svn_diff_output_fns_t kCollectors = {
-    .output_common = Collect<HunkKind::Common>,
-    .output_diff_modified = Collect<HunkKind::Modified>,
-    .output_diff_latest = Collect<HunkKind::Latest>,
-    .output_diff_common = Collect<HunkKind::BothAlike>,
-    .output_conflict = Collect<HunkKind::Conflict, svn_diff_t*>,
-};
+using Pair = std::array<Tokens, 2>;
+using Triple = std::array<Tokens, 3>;
 
 // Takes the tokens that all sequences begin with off them, and returns their number.
 std::size_t TrimHead(std::span<Tokens> sequences) {
@@ -121,32 +44,152 @@ std::size_t TrimTail(std::span<Tokens> sequences) {
     return count;
 }
 
-std::vector<Hunk> CompareAll(std::span<Tokens> sequences) {
-    const std::size_t head = TrimHead(sequences);
-    const std::size_t tail = TrimTail(sequences);
+std::size_t Cost(const Pair& pair) {
+    return pair[0].size() * pair[1].size();
+}
 
-    const Pool pool = CreatePool();
-    svn_diff_t* diff = nullptr;
-    const auto compare = sequences.size() == 2 ? svn_diff_diff_2 : svn_diff_diff3_2;
-    Check(compare(&diff, sequences.data(), &kDatasources, pool.get()));
+std::size_t Cost(const Triple& all) {
+    return std::max({Cost(Pair{all[0], all[1]}), Cost(Pair{all[0], all[2]}), Cost(Pair{all[1], all[2]})});
+}
 
-    HunkList hunks(sequences.size());
-    hunks.Append(HunkKind::Common, {head, head, head});
-    Check(svn_diff_output2(diff, &hunks, &kCollectors, nullptr, nullptr));
-    hunks.Append(HunkKind::Common, {tail, tail, tail});
-    return hunks.Take();
+// The last resort: compares a window at the front, and keeps the half of the result that its edge cannot have bent.
+void CompareByWindows(Pair rest, HunkList& hunks) {
+    while (Cost(rest) > kMostCostOfPiece) {
+        Pair window;
+        for (std::size_t i = 0; i < rest.size(); ++i) window[i] = rest[i].first(std::min(kWindow, rest[i].size()));
+        for (const auto& [kind, ranges] : Compare(window[0], window[1])) {
+            hunks.Append(kind, {ranges[0].length, ranges[1].length});
+            for (std::size_t i = 0; i < rest.size(); ++i) rest[i] = rest[i].subspan(ranges[i].length);
+            if (std::max(ranges[0].End(), ranges[1].End()) >= kWindow / 2) break;
+        }
+    }
+    CompareWithLibrary(rest, hunks);
+}
+
+// Text that repeats itself has no anchors, but is cheap to compare as long as the differences are few.
+void CompareWithoutAnchors(const Pair& pair, HunkList& hunks) {
+    const std::size_t steps = std::min((pair[0].size() + pair[1].size()) * kMostStepsPerToken, kMostCostOfWhole);
+    if (EndsWithin(pair[0], pair[1], steps)) {
+        CompareWithLibrary(pair, hunks);
+    } else {
+        CompareByWindows(pair, hunks);
+    }
+}
+
+void CompareTwo(Pair pair, int splits, HunkList& hunks);
+
+void CompareInPieces(const Pair& pair, int splits, HunkList& hunks) {
+    const auto anchors = splits < kMostNestedSplits ? FindAnchors(pair[0], pair[1]) : std::vector<Anchor>();
+    if (anchors.empty()) return CompareWithoutAnchors(pair, hunks);
+
+    Anchor done{0, 0};
+    std::size_t common = 0;
+    for (const Anchor anchor : anchors) {
+        const Pair gap{pair[0].first(anchor.original).subspan(done.original),
+                       pair[1].first(anchor.modified).subspan(done.modified)};
+        if (!gap[0].empty() || !gap[1].empty()) {
+            hunks.AppendCommon(std::exchange(common, 0));
+            CompareTwo(gap, splits + 1, hunks);
+        }
+        ++common;
+        done = {anchor.original + 1, anchor.modified + 1};
+    }
+    hunks.AppendCommon(common);
+    CompareTwo({pair[0].subspan(done.original), pair[1].subspan(done.modified)}, splits + 1, hunks);
+}
+
+void CompareTwo(Pair pair, int splits, HunkList& hunks) {
+    hunks.AppendCommon(TrimHead(pair));
+    const std::size_t tail = TrimTail(pair);
+    if (Cost(pair) <= kTinyCost && std::ranges::find_first_of(pair[0], pair[1]) == pair[0].end()) {
+        hunks.Append(HunkKind::Modified, {pair[0].size(), pair[1].size()});
+    } else if (Cost(pair) <= (splits == 0 ? kMostCostOfWhole : kMostCostOfPiece)) {
+        CompareWithLibrary(pair, hunks);
+    } else {
+        CompareInPieces(pair, splits, hunks);
+    }
+    hunks.AppendCommon(tail);
+}
+
+// A piece between two stretches that neither side has touched.
+void CompareChangedPiece(const Triple& piece, HunkList& hunks) {
+    const auto same = [&](int a, int b) { return std::ranges::equal(piece[a], piece[b]); };
+    HunkKind kind = HunkKind::Conflict;
+    if (same(0, 2)) {
+        kind = same(0, 1) ? HunkKind::Common : HunkKind::Modified;
+    } else if (same(0, 1)) {
+        kind = HunkKind::Latest;
+    } else if (same(1, 2)) {
+        kind = HunkKind::BothAlike;
+    } else if (Cost(piece) <= kMostCostOfPiece) {
+        return CompareWithLibrary(piece, hunks);
+    }
+    hunks.Append(kind, {piece[0].size(), piece[1].size(), piece[2].size()});
+}
+
+std::vector<Hunk> CommonHunks(Tokens original, Tokens side) {
+    std::vector<Hunk> hunks = Compare(original, side);
+    std::erase_if(hunks, [](const Hunk& hunk) { return hunk.kind != HunkKind::Common; });
+    return hunks;
+}
+
+// Cuts the three sequences wherever both sides, each compared with the original, have left it alone.
+void CompareInPieces(const Triple& all, HunkList& hunks) {
+    std::array<std::size_t, 3> done{};
+    const auto advance = [&](const std::array<std::size_t, 3>& to, std::size_t common) {
+        Triple piece;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            piece[i] = all[i].first(to[i]).subspan(done[i]);
+            done[i] = to[i] + common;
+        }
+        CompareChangedPiece(piece, hunks);
+        hunks.AppendCommon(common);
+    };
+
+    const std::vector<Hunk> modified = CommonHunks(all[0], all[1]);
+    const std::vector<Hunk> latest = CommonHunks(all[0], all[2]);
+    for (auto m = modified.begin(), l = latest.begin(); m != modified.end() && l != latest.end();) {
+        const std::size_t start = std::max(m->ranges[0].start, l->ranges[0].start);
+        const std::size_t end = std::min(m->ranges[0].End(), l->ranges[0].End());
+        const auto startIn = [&](const Hunk& side) { return side.ranges[1].start + start - side.ranges[0].start; };
+        if (start < end) advance({start, startIn(*m), startIn(*l)}, end - start);
+        ++(m->ranges[0].End() == end ? m : l);
+    }
+    advance({all[0].size(), all[1].size(), all[2].size()}, 0);
+}
+
+template <typename Sequences>
+std::size_t TrimmedCost(Sequences sequences) {
+    TrimHead(sequences);
+    TrimTail(sequences);
+    return Cost(sequences);
 }
 
 }  // namespace
 
 std::vector<Hunk> Compare(Tokens original, Tokens modified) {
-    std::array sequences{original, modified};
-    return CompareAll(sequences);
+    HunkList hunks(2);
+    CompareTwo({original, modified}, 0, hunks);
+    return hunks.Take();
 }
 
 std::vector<Hunk> Compare(Tokens original, Tokens modified, Tokens latest) {
-    std::array sequences{original, modified, latest};
-    return CompareAll(sequences);
+    Triple all{original, modified, latest};
+    HunkList hunks(all.size());
+    hunks.AppendCommon(TrimHead(all));
+    const std::size_t tail = TrimTail(all);
+    if (Cost(all) <= kMostCostOfWhole) {
+        CompareWithLibrary(all, hunks);
+    } else {
+        CompareInPieces(all, hunks);
+    }
+    hunks.AppendCommon(tail);
+    return hunks.Take();
+}
+
+std::size_t WorstCost(std::span<const Tokens> sequences) {
+    return sequences.size() == 2 ? TrimmedCost(Pair{sequences[0], sequences[1]})
+                                 : TrimmedCost(Triple{sequences[0], sequences[1], sequences[2]});
 }
 
 }  // namespace tokendiff

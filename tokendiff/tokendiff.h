@@ -36,9 +36,13 @@ struct Hunk {
     bool operator==(const Hunk&) const = default;
 };
 
-// The hunks cover every sequence from end to end, in order. The work grows with the square of the number of
-// differences, and nothing cuts it off. Throws std::bad_alloc when the library fails.
+// The hunks cover every sequence from end to end, in order. The library's work grows with the square of the number of
+// differences and cannot be cut off, so long sequences reach it in pieces: the time stays near linear, and the hunks
+// stay true but may not be the fewest. Throws std::bad_alloc when the library fails.
 std::vector<Hunk> Compare(Tokens original, Tokens modified);
 std::vector<Hunk> Compare(Tokens original, Tokens modified, Tokens latest);
+
+// The most steps that comparing two or three sequences in one piece can take.
+std::size_t WorstCost(std::span<const Tokens> sequences);
 
 }  // namespace tokendiff

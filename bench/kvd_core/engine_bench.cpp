@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <random>
+#include <string>
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include "bench/kvd_core/source_text.h"
+#include "bench/support/speed_target.h"
+#include "tests/kvd/core/diff.h"
+
+namespace bench {
+namespace {
+
+using kvd::Diff;
+using kvd::Ok;
+
+constexpr std::uint32_t kFlags = kvd::kAnyLineEnd | kvd::kInlineChanges;
+constexpr std::uint32_t kSimplify = 3;
+constexpr int kMillion = 1'000'000;
+
+QStringList EditedPair(int lines) {
+    return Diff::WriteAll({SourceText(lines), SourceText(lines, 1, 25)});
+}
+
+double GnuDiffSeconds(const QStringList& arguments) {
+    return Seconds([&] {
+        QProcess diff;
+        diff.setStandardOutputFile(test::HomePath("differences"));
+        diff.start("diff", arguments);
+        EXPECT_TRUE(diff.waitForFinished(-1));
+        EXPECT_EQ(diff.exitCode(), 1);
+    });
+}
+
+// Changes within lines are worked out on demand, so a fair measure has to ask for them all.
+void LoadAndCompare(const QStringList& paths) {
+    const Diff diff(paths, kFlags, kSimplify);
+    Ok(kvd_kvd_enum_from_line(
+        diff, 0, [](auto...) { return 1; }, 1, nullptr));
+    EXPECT_GT(diff.BlockCount(), 0U);
+}
+
+double LoadSeconds(const QStringList& paths) {
+    Ok(kvdcore_set_encodings("cp1252"));
+    return Seconds([&] { LoadAndCompare(paths); });
+}
+
+double LoadAgainstGnuDiff(int lines) {
+    const QStringList paths = EditedPair(lines);
+    return LoadSeconds(paths) / GnuDiffSeconds(paths);
+}
+
+double MemoryAgainstFiles(int lines) {
+    const QStringList paths = EditedPair(lines);
+    return PeakBytes([&] { LoadAndCompare(paths); }) / double(QFileInfo(paths[0]).size() + QFileInfo(paths[1]).size());
+}
+
+double UnrelatedAgainstEdited(int lines) {
+    const double edited = LoadSeconds(EditedPair(lines));
+    return LoadSeconds(Diff::WriteAll({SourceText(lines, 1), SourceText(lines, 2)})) / edited;
+}
+
+double ShuffledAgainstEdited() {
+    const double edited = LoadSeconds(EditedPair(kMillion));
+    const QByteArray text = SourceText(kMillion);
+    QByteArrayList lines = text.split('\n');
+    std::shuffle(lines.begin(), lines.end(), std::mt19937());
+    return LoadSeconds(Diff::WriteAll({text, lines.join('\n')})) / edited;
+}
+
+// What a step of synchronised scrolling asks of the engine.
+double ScreenfulSeconds(int lines) {
+    constexpr int kRows = 60;
+    const Diff diff(EditedPair(lines), kFlags, kSimplify);
+    const kvd::EnumCallback countRows = [](void* rows, kvd::FragmentKind kind, auto...) {
+        return *static_cast<int*>(rows) -= kind == kvd::FragmentKind::EndOfLine;
+    };
+    return Seconds([&] {
+        for (int step = 0; step < 20'000; ++step) {
+            const std::uint32_t top = lines - kRows - step % 1000;
+            int rows = kRows;
+            std::uint32_t id = 0, mark = 0, line = 0;
+            Ok(kvd_kvd_enum_from_line(diff, 0, countRows, top, &rows));
+            EXPECT_TRUE(diff.Get<bool>(kvd_kvd_get_line_marks, 0, top + kRows / 2, &id, &mark, &mark));
+            diff.Get<bool>(kvd_kvd_get_line_of_id, 1, id, &line);
+        }
+    });
+}
+
+// The two take turns, so that a change in the machine's load meets both.
+double AgainstRecompute(const Diff& diff, const std::function<void()>& work, const std::function<void()>& prepare,
+                        const std::function<void()>& restore) {
+    std::array<double, 2> best{1e9, 1e9};
+    for (int round = 0; round < 15; ++round) {
+        best[0] = std::min(best[0], Seconds(work, 1, prepare));
+        if (restore) restore();
+        best[1] = std::min(best[1], Seconds([&] { Ok(kvd_kvd_recompute(diff, kFlags)); }, 1));
+    }
+    return best[0] / best[1];
+}
+
+double EditAgainstRecompute(bool timeUndo) {
+    const Diff diff(EditedPair(kMillion), kFlags, kSimplify);
+    const auto edit = [&] { Ok(kvd_kvd_replace_change(diff, 0, 1, diff.BlockId(101))); };
+    const auto undo = [&] { Ok(kvd_kvd_undo(diff)); };
+    return timeUndo ? AgainstRecompute(diff, undo, edit, {}) : AgainstRecompute(diff, edit, {}, undo);
+}
+
+double MergeAgainstRecompute() {
+    constexpr int kLines = 500'000;
+    const Diff diff = Diff::Of({SourceText(kLines), SourceText(kLines, 1, 25), SourceText(kLines, 1, 75)}, kFlags);
+    EXPECT_GE(diff.Count(kvd::kAdditions) + diff.Count(kvd::kDeletions) + diff.Count(kvd::kChanges), 10'000U);
+    return AgainstRecompute(
+        diff, [&] { Ok(kvd_kvd_auto_merge(diff, nullptr)); }, {}, [&] { Ok(kvd_kvd_undo(diff)); });
+}
+
+double TreesAgainstGnuDiff() {
+    constexpr std::uint32_t kFiles = 10'000;
+    constexpr std::uint32_t kFolders = 200;
+    const QStringList roots{test::HomePath("left"), test::HomePath("right")};
+    for (std::uint32_t file = 0; file < kFiles; ++file) {
+        const QString name = QString("/folder%1/file%2.cpp").arg(file % kFolders).arg(file);
+        test::WriteFile(roots[0] + name, SourceText(150, file));
+        test::WriteFile(roots[1] + name, SourceText(150, file, file % 100 == 0 ? 25 : -1));
+    }
+    const double ours = Seconds([&] {
+        KVD_FOLDERDIFF* trees = nullptr;
+        Ok(kvd_folderdiff_create(&trees, roots[0].toUtf8(), roots[1].toUtf8(), "obj exe", "CVS", kFlags));
+        for (std::uint32_t index = 0; index < kFiles + kFolders; ++index) {
+            const char* name = nullptr;
+            kvd::FolderStatus status{};
+            Ok(kvd_folderdiff_get_entry(trees, index, &name, &name, &status));
+        }
+        Ok(kvd_folderdiff_destroy(trees));
+    });
+    return ours / GnuDiffSeconds(QStringList("-rq") + roots);
+}
+
+const SpeedTarget kTargets[] = {
+    {"Loading and comparing 100,000 lines: against GNU diff", 3, [] { return LoadAgainstGnuDiff(100'000); }},
+    {"Loading and comparing 1,000,000 lines: against GNU diff", 3, [] { return LoadAgainstGnuDiff(kMillion); }},
+    {"Peak memory for 100,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(100'000); }},
+    {"Peak memory for 1,000,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(kMillion); }},
+    {"Unrelated files of 20,000 lines: against an edited pair", 50, [] { return UnrelatedAgainstEdited(20'000); }},
+    {"Unrelated files of 1,000,000 lines: against an edited pair", 50, [] { return UnrelatedAgainstEdited(kMillion); }},
+    {"1,000,000 lines and the same shuffled: against an edited pair", 50, ShuffledAgainstEdited},
+    {"A screenful, its marks and a line of an id near the end of 1,000,000 lines: against 10,000", 3,
+     [] { return ScreenfulSeconds(kMillion) / ScreenfulSeconds(10'000); }},
+    {"One block edit in 1,000,000 lines: against a recompute", 1.2, [] { return EditAgainstRecompute(false); }},
+    {"One undo in 1,000,000 lines: against a recompute", 1.2, [] { return EditAgainstRecompute(true); }},
+    {"An automatic merge of 10,000 hunks: against a recompute", 3, MergeAgainstRecompute},
+    {"Comparing two trees of 10,000 files and reading every entry: against diff -rq", 1.5, TreesAgainstGnuDiff},
+};
+
+}  // namespace
+}  // namespace bench

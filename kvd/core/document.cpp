@@ -1,0 +1,83 @@
+#include "kvd/core/document.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QString>
+
+#include "kvd/core/failure.h"
+#include "kvd/core/text/text_file.h"
+#include "platform/files.h"
+
+namespace kvd {
+namespace {
+
+std::u16string_view SavedTerminator(std::u16string_view loaded, bool verbatim, bool lastLine) {
+    // A line that had no end must not run into one that was put after it.
+    if (loaded.empty()) return verbatim && lastLine ? loaded : kCrLf;
+    return !verbatim && (loaded == u"\n" || loaded == u"\r") ? kCrLf : loaded;
+}
+
+}  // namespace
+
+KVD_DOC::KVD_DOC(LineStore& store, const std::string& path, std::uint32_t flags) : store_(store) {
+    Decoded file = ReadTextFile(path);
+    encoding_ = std::move(file.encoding);
+    lines_ = store.Add(std::move(file.text), flags);
+}
+
+void KVD_DOC::Apply(std::span<const Splice> splices) {
+    Rewrite(splices, false);
+}
+
+void KVD_DOC::Revert(std::span<const Splice> splices) {
+    Rewrite(splices, true);
+}
+
+void KVD_DOC::Rewrite(std::span<const Splice> splices, bool reverting) {
+    std::size_t room = lines_.size();
+    for (const Splice& splice : splices) room += (reverting ? splice.removed : splice.inserted).size();
+    std::vector<LineRef> result;
+    result.reserve(room);
+
+    auto next = lines_.begin();
+    std::size_t previousEnd = 0;
+    for (const Splice& splice : splices) {
+        const auto& coming = reverting ? splice.removed : splice.inserted;
+        const auto& going = reverting ? splice.inserted : splice.removed;
+        const auto untouchedEnd = next + (splice.at - previousEnd);
+        result.insert(result.end(), next, untouchedEnd);
+        result.insert(result.end(), coming.begin(), coming.end());
+        next = untouchedEnd + going.size();
+        previousEnd = splice.at + splice.removed.size();
+    }
+    result.insert(result.end(), next, lines_.end());
+    lines_ = std::move(result);
+}
+
+void KVD_DOC::Save(const std::string& path) const {
+    const std::optional<QByteArray> bytes = Encode(encoding_, WholeText());
+    if (!bytes || !platform::ReplaceFile(QString::fromStdString(path), *bytes, {.sync = true})) {
+        throw Failure{.message = "Cannot write file"};
+    }
+    std::printf("Used character encoding '%s'.\n", encoding_.name.c_str());
+}
+
+bool KVD_DOC::HoldsNull() const {
+    return std::ranges::any_of(lines_, [&](LineRef line) {
+        return store_.Terminator(line).starts_with(u'\0') || store_.Text(line).find(u'\0') != std::u16string_view::npos;
+    });
+}
+
+std::u16string KVD_DOC::WholeText() const {
+    // Text with nulls is binary, or was read in the wrong encoding: what looks like its line ends is content.
+    const bool verbatim = HoldsNull();
+    std::u16string text;
+    for (const LineRef& line : lines_) {
+        text += store_.Text(line);
+        text += SavedTerminator(store_.Terminator(line), verbatim, &line == &lines_.back());
+    }
+    return text;
+}
+
+}  // namespace kvd

@@ -1,0 +1,66 @@
+#include "kvd/core/folders/file_pair.h"
+
+#include <apr_file_io.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "kvd/core/document.h"
+#include "kvd/core/failure.h"
+#include "kvd/core/runtime.h"
+#include "kvd/core/text/line_store.h"
+#include "kvd/core/text/line_tokens.h"
+
+namespace kvd {
+namespace {
+
+using enum FolderStatus;
+
+constexpr apr_off_t kChunk = 64 * 1024;
+
+FolderStatus CompareBytes(const std::array<const char*, 2>& paths) {
+    const Pool pool;
+    std::array<apr_finfo_t, 2> infos;
+    for (std::size_t side = 0; side < paths.size(); ++side) {
+        if (apr_stat(&infos[side], paths[side], APR_FINFO_SIZE, pool.Get()) != APR_SUCCESS) return Error;
+    }
+    if (infos[0].size != infos[1].size) return Different;
+    if (infos[0].size == 0) return Identical;
+
+    std::array<apr_file_t*, 2> files{};
+    for (std::size_t side = 0; side < paths.size(); ++side) {
+        if (apr_file_open(&files[side], paths[side], APR_FOPEN_READ, APR_OS_DEFAULT, pool.Get()) != APR_SUCCESS) {
+            return Error;
+        }
+    }
+    std::array<std::array<char, kChunk>, 2> chunks;
+    for (apr_off_t unread = infos[0].size; unread > 0; unread -= kChunk) {
+        const std::size_t count = std::min(unread, kChunk);
+        for (std::size_t side = 0; side < paths.size(); ++side) {
+            if (apr_file_read_full(files[side], chunks[side].data(), count, nullptr) != APR_SUCCESS) return Error;
+        }
+        if (std::memcmp(chunks[0].data(), chunks[1].data(), count) != 0) return Different;
+    }
+    return Identical;
+}
+
+FolderStatus CompareText(const std::string& leftPath, const std::string& rightPath, std::uint32_t flags) {
+    try {
+        LineStore store;
+        const KVD_DOC left(store, leftPath, flags);
+        const KVD_DOC right(store, rightPath, flags);
+        const LineTokens tokens(store, flags);
+        return tokens.Of(left.Lines()) == tokens.Of(right.Lines()) ? Identical : Different;
+    } catch (const Failure&) {
+        return Error;
+    }
+}
+
+}  // namespace
+
+FolderStatus CompareFiles(const std::string& left, const std::string& right, std::uint32_t flags) {
+    return flags & kFolderFilesAsText ? CompareText(left, right, flags) : CompareBytes({left.c_str(), right.c_str()});
+}
+
+}  // namespace kvd

@@ -1,0 +1,92 @@
+#include "kvd/core/text/encoding.h"
+
+#include <apr_xlate.h>
+
+#include <bit>
+#include <span>
+
+#include <QLoggingCategory>
+
+#include "kvd/core/change_codes.h"
+#include "kvd/core/runtime.h"
+
+namespace kvd {
+namespace {
+
+Q_LOGGING_CATEGORY(EncodingLog, "telvaro.kvd.encoding", QtWarningMsg)
+
+// Spelt without the hyphen, because a converter between equal names copies and checks nothing.
+constexpr const char* kInMemory = std::endian::native == std::endian::little ? "UTF16LE" : "UTF16BE";
+constexpr std::size_t kMostBytesPerUnit = 6;
+// For the mark or the closing shift that some encodings add.
+constexpr std::size_t kSpareRoom = 16;
+
+// Naming the byte order keeps the converter from dropping the mark, adding one or turning the file round.
+Encoding Resolve(const std::string& name, std::string_view bytes) {
+    const bool isUtf16 = qstricmp(name.c_str(), "iso-10646-ucs-2") == 0 || qstricmp(name.c_str(), "utf-16") == 0;
+    if (!isUtf16) return {name, name};
+    return {name, bytes.starts_with("\xFE\xFF") ? "UTF-16BE" : "UTF-16LE"};
+}
+
+struct Conversion {
+    int status = 0;
+    std::size_t bytes = 0;
+};
+
+Conversion Convert(const char* from, const char* to, std::string_view input, std::span<char> output) {
+    const Pool pool;
+    apr_xlate_t* converter = nullptr;
+    if (apr_xlate_open(&converter, to, from, pool.Get()) != APR_SUCCESS) {
+        qCDebug(EncodingLog, "apr_iconv_open failed");
+        return {kUnknownEncoding};
+    }
+
+    apr_size_t unread = input.size();
+    apr_size_t room = output.size();
+    apr_status_t status = apr_xlate_conv_buffer(converter, input.data(), &unread, output.data(), &room);
+    if (status == APR_SUCCESS && unread == 0) {
+        status = apr_xlate_conv_buffer(converter, nullptr, nullptr, output.last(room).data(), &room);
+    }
+    if (status != APR_SUCCESS && status != APR_INCOMPLETE) {
+        qCDebug(EncodingLog, "apr_iconv failed");
+        return {kUndecodable};
+    }
+    if (unread > 0) {
+        qCDebug(EncodingLog, "iconv has bytes left over");
+        return {kIncompleteText};
+    }
+    return {.bytes = output.size() - room};
+}
+
+}  // namespace
+
+Decoded Decode(std::string_view bytes) {
+    // An empty file takes the first encoding, for the lines that may be copied into it.
+    if (bytes.empty()) return {.encoding = Resolve(TrialEncodings().front(), bytes)};
+
+    const std::size_t units = bytes.size() + kSpareRoom;
+    Decoded result{.text = {std::make_unique_for_overwrite<char16_t[]>(units)}};
+    const std::span output(reinterpret_cast<char*>(result.text.data.get()), units * sizeof(char16_t));
+    for (const std::string& name : TrialEncodings()) {
+        result.encoding = Resolve(name, bytes);
+        const Conversion conversion = Convert(result.encoding.systemName.c_str(), kInMemory, bytes, output);
+        result.status = conversion.bytes % sizeof(char16_t) == 0 ? conversion.status : kIncompleteText;
+        result.text.length = conversion.bytes / sizeof(char16_t);
+        if (result.status == 0 || result.status == kUnknownEncoding) break;
+    }
+    return result;
+}
+
+std::optional<QByteArray> Encode(const Encoding& encoding, std::u16string_view text) {
+    if (text.empty()) return QByteArray();
+
+    QByteArray bytes(text.size() * kMostBytesPerUnit + kSpareRoom, Qt::Uninitialized);
+    const std::string_view input(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
+    const Conversion conversion =
+        Convert(kInMemory, encoding.systemName.c_str(), input, std::span(bytes.data(), bytes.size()));
+    if (conversion.status != 0) return std::nullopt;
+    bytes.truncate(conversion.bytes);
+    return bytes;
+}
+
+}  // namespace kvd

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include <QFile>
+
+#include "tests/kvd/core/diff.h"
+
+namespace kvd {
+namespace {
+
+using namespace std::string_literals;
+using test::Contents;
+using test::HomePath;
+
+constexpr const char* kCannotWrite = "20014 Cannot write file";
+
+class DiffFiles : public testing::Test {
+    void SetUp() override { Ok(kvdcore_initialize()); }
+    void TearDown() override { Ok(kvdcore_terminate()); }
+};
+
+std::string Load(const QString& path) {
+    auto* handle = reinterpret_cast<KVD_KVD*>(1);
+    const std::string outcome = Outcome(kvd_kvd_create2(&handle, "/dev/null", path.toUtf8(), kAnyLineEnd, 0));
+    EXPECT_EQ(handle, nullptr);
+    return QString::fromStdString(outcome).replace(path, "PATH").toStdString();
+}
+
+TEST_F(DiffFiles, LoadsAndSavesInTheEncodingThatFits) {
+    const struct {
+        const char* encodings;
+        std::string bytes;
+        const char* text;
+        std::optional<std::string> saved;
+        std::uint32_t flags = kAnyLineEnd;
+    } cases[] = {
+        {"cp1252", "\x80\xE9\r\n", "€é\r\n"},
+        {"cp1252", "\x80\x81\r\n", "\u0080\u0081\r\n"},
+        {nullptr,
+         "\xEF\xBB\xBF"
+         "a😀\r\n",
+         "\uFEFFa😀\r\n"},
+        {"",
+         "\xFF\xFE"
+         "a\0\x3D\xD8\0\xDE\r\0\n\0"s,
+         "\uFEFFa😀\r\n"},
+        {"utf-8, iso-10646-ucs-2", "\xFE\xFF\0a\0\r\0\n"s, "\uFEFFa\r\n"},
+        {"UTF-16", "\xFE\xFF\0a\0\r\0\n"s, "\uFEFFa\r\n"},
+        // Neither whole UTF-8 nor whole UTF-16.
+        {nullptr, "\xE9\r\n", "é\r\n"},
+        {nullptr, "\xD8\xD8\r\n", "ØØ\r\n"},
+        {nullptr, "", ""},
+        {nullptr, "a\nb\rc\r\n\nd", "a\r\nb\r\nc\r\n\r\nd\r\n", "a\r\nb\r\nc\r\n\r\nd\r\n"},
+        {nullptr, "a\nb\r\n", "a\nb\r\n", std::nullopt, 0},
+        {nullptr, "a\u2028b\u2029c\n", "a\r\nb\r\nc\r\n", "a\u2028b\u2029c\r\n"},
+        // Nulls mean that line ends are content too.
+        {"cp1252", "a\0\n\0b"s, "a\r\n\r\n\r\nb\r\n"},
+    };
+    for (const auto& [encodings, bytes, text, saved, flags] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        Ok(kvdcore_set_encodings(encodings));
+        const Diff diff = Diff::Of({QByteArray::fromStdString(bytes), ""}, flags);
+        EXPECT_EQ(diff.Text(0), text);
+        Ok(kvdcore_set_encodings("utf-32"));
+        Ok(kvd_kvd_save(diff, 0, HomePath("saved").toUtf8()));
+        EXPECT_EQ(Contents(HomePath("saved")).toStdString(), saved.value_or(bytes));
+    }
+}
+
+TEST_F(DiffFiles, AnUnterminatedLineNeverJoinsTheNextAndAnEmptyFileTakesLines) {
+    const Diff diff = Diff::Of({"", "é", QByteArray("a\0b", 3)});
+    Ok(kvd_kvd_insert_change(diff, 1, 0, diff.BlockId(0), kAfter));
+    Ok(kvd_kvd_insert_change(diff, 1, 2, diff.BlockId(0), kAfter));
+    for (const int document : {0, 2}) Ok(kvd_kvd_save(diff, document, Diff::Path(document).toUtf8()));
+    EXPECT_EQ(Contents(Diff::Path(0)), "é\r\n");
+    EXPECT_EQ(Contents(Diff::Path(2)).toStdString(), "a\0b\r\né"s);
+}
+
+TEST_F(DiffFiles, AFailedSaveLeavesTheTargetAndTheModifiedState) {
+    Ok(kvdcore_set_encodings("utf-8,cp1252"));
+    const Diff diff = Diff::Of({"ж\r\n", "\xE9\r\n"});
+    const auto expectFailure = [&](int document, const QString& path) {
+        const QByteArray before = Contents(path);
+        EXPECT_EQ(Outcome(kvd_kvd_save(diff, document, path.toUtf8())), kCannotWrite);
+        EXPECT_EQ(Contents(path), before);
+        EXPECT_TRUE(diff.IsModified(document));
+    };
+    Ok(kvd_kvd_insert_change(diff, 0, 1, diff.BlockId(0), kAfter));
+    expectFailure(1, Diff::Path(1));
+
+    Ok(kvd_kvd_insert_change(diff, 1, 0, diff.BlockId(0), kAfter));
+    expectFailure(0, HomePath("no folder/file"));
+    {
+        const test::FullDisk full(2);
+        expectFailure(0, Diff::Path(0));
+    }
+    QFile::setPermissions(Diff::Path(0), QFile::ReadOwner);
+    expectFailure(0, Diff::Path(0));
+}
+
+TEST_F(DiffFiles, LongPathsAreKeptWhole) {
+    const QString path = test::WriteFile(HomePath((QString(200, 'd') + '/').repeated(3) + "file"), "a");
+    const Diff diff({path, path}, kAnyLineEnd);
+    Ok(kvd_kvd_save(diff, 0, path.toUtf8()));
+    EXPECT_EQ(Contents(path), "a\r\n");
+}
+
+TEST_F(DiffFiles, AFailedLoadSaysWhy) {
+    EXPECT_EQ(Load(HomePath("missing")), "2 svn_io_file_open: can't open `PATH'");
+    EXPECT_EQ(Load(HomePath()), "21 Failed to mmap file 'PATH'.");
+    ASSERT_EQ(mkfifo(HomePath("pipe").toUtf8(), 0600), 0);
+    EXPECT_EQ(Load(HomePath("pipe")), "19 Failed to mmap file 'PATH'.");
+
+    const QString path = test::WriteFile(HomePath("file"), "\xFF");
+    Ok(kvdcore_set_encodings("utf-8 no-such-encoding"));
+    EXPECT_EQ(Load(path), "70015 Could not load character encoding module 'no-such-encoding'.");
+    // The list is cut between two names, and loses its "latin1".
+    Ok(kvdcore_set_encodings(QByteArray("utf-8,").repeated(500)));
+    EXPECT_EQ(Load(path), "70012 Could not understand character encoding of file 'PATH'.");
+
+    QFile::setPermissions(path, {});
+    const test::Unprivileged unprivileged;
+    EXPECT_EQ(Load(path), "13 svn_io_file_open: can't open `PATH'");
+}
+
+}  // namespace
+}  // namespace kvd

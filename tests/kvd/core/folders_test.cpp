@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+
+#include "tests/kvd/core/diff.h"
+
+namespace kvd {
+namespace {
+
+using test::HomePath;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DiffFolders : public testing::Test {
+protected:
+    ~DiffFolders() override { Outcome(kvd_folderdiff_destroy(handle_)); }
+
+    static void Write(const QStringList& paths, const QByteArray& contents = "text") {
+        for (const QString& path : paths) test::WriteFile(HomePath(path), contents);
+    }
+
+    std::string Create(const char* suffixes = nullptr, const char* directories = nullptr, std::uint32_t flags = 0) {
+        return Outcome(kvd_folderdiff_create(&handle_, HomePath("l").toUtf8(), HomePath("r/").toUtf8(), suffixes,
+                                             directories, flags));
+    }
+
+    std::vector<std::string> Entries() const {
+        std::uint32_t count = 0;
+        Ok(kvd_folderdiff_get_count(handle_, &count));
+        std::vector<std::string> entries;
+        for (std::uint32_t index = 0; index < count; ++index) {
+            const char* left = nullptr;
+            const char* right = nullptr;
+            FolderStatus status{};
+            Ok(kvd_folderdiff_get_entry(handle_, index, &left, &right, &status));
+            entries.push_back(left + ("|" + std::to_string(int(status)) + "|") + right);
+        }
+        return entries;
+    }
+
+    KVD_FOLDERDIFF* handle_ = nullptr;
+};
+
+TEST_F(DiffFolders, ClassifiesEveryEntryDepthFirst) {
+    Write({"l/a", "r/a", "l/B/in/x", "r/b/in/x", "l/c", "l/d", "l/e/x", "r/f", "l/g", "r/g/x"});
+    Write({"r/c"}, "tent");
+    Write({"r/d"}, "longer");
+    Write({"l/h", "r/h"}, "");
+    Write({"l/i", "r/i", "l/j"}, QByteArray(200'000, '-') + "1");
+    Write({"r/j"}, QByteArray(200'000, '-') + "2");
+    // Sizes that are equal in 32 bits.
+    Write({"l/k", "r/k"});
+    ASSERT_TRUE(QFile::resize(HomePath("r/k"), (1LL << 32) + 4));
+    mkfifo(HomePath("l/pipe").toUtf8(), 0600);
+    QFile::link("nowhere", HomePath("r/dangling"));
+
+    ASSERT_EQ(Create(), "");
+    EXPECT_THAT(Entries(), ElementsAre("a|0|a", "B/|5|b/", "B/in/|5|b/in/", "B/in/x|0|b/in/x", "c|1|c", "d|1|d",
+                                       "e/|3|", "|2|f", "g|4|g/", "h|0|h", "i|0|i", "j|1|j", "k|1|k"));
+}
+
+TEST_F(DiffFolders, NamesThatDifferOnlyInCaseAllAppear) {
+    Write({"l/AB", "l/ab", "l/aB", "r/ab", "r/Ab", "l/é", "r/É", "l/x", "r/X", "r/x"});
+    ASSERT_EQ(Create(), "");
+    EXPECT_THAT(Entries(), ElementsAre("AB|0|Ab", "aB|3|", "ab|0|ab", "x|0|x", "|2|X", "é|0|É"));
+}
+
+TEST_F(DiffFolders, FiltersReachSubFolders) {
+    Write({"l/s/a.OBJ", "l/s/b.", "l/s/obj", "l/s/c.obj.txt", "l/s/Debug/x", "r/s/debug", "r/s/d.obj/x"});
+    ASSERT_EQ(Create("*.exe; *.obj", "release,debug"), "");
+    EXPECT_THAT(Entries(),
+                ElementsAre("s/|5|s/", "s/b.|3|", "s/c.obj.txt|3|", "|2|s/d.obj/", "|2|s/debug", "s/obj|3|"));
+
+    Ok(kvd_folderdiff_refilter(handle_, "txt", nullptr));
+    EXPECT_THAT(Entries(),
+                ElementsAre("s/|5|s/", "s/a.OBJ|3|", "s/b.|3|", "|2|s/d.obj/", "s/Debug/|4|s/debug", "s/obj|3|"));
+
+    QDir(HomePath("r")).removeRecursively();
+    EXPECT_EQ(Outcome(kvd_folderdiff_refilter(handle_, "", "")), "20014 Directory Error");
+    EXPECT_THAT(Entries(), IsEmpty());
+}
+
+TEST_F(DiffFolders, WhatCannotBeReadIsAnErrorEntry) {
+    Write({"l/closed/x", "r/closed/x", "l/file", "r/file", "l/s/x", "r/s/x"});
+    for (const char* side : {"l", "r"}) QFile::link("..", HomePath(side) + "/s/up");
+    for (const char* path : {"l/closed", "r/file"}) QFile::setPermissions(HomePath(path), {});
+    {
+        const test::Unprivileged unprivileged;
+        EXPECT_EQ(Create(), "");
+    }
+    QFile::setPermissions(HomePath("l/closed"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_THAT(Entries(), ElementsAre("closed/|-1|closed/", "file|-1|file", "s/|5|s/", "s/up/|-1|s/up/", "s/x|0|s/x"));
+}
+
+TEST_F(DiffFolders, AMissingRootFails) {
+    Write({"l/a"});
+    EXPECT_EQ(Create(), "20014 Directory Error");
+    EXPECT_EQ(handle_, nullptr);
+}
+
+TEST_F(DiffFolders, FilesCanBeComparedAsText) {
+    Write({"l/a", "l/b"}, "one\ntwo");
+    Write({"r/a"}, "One\r\nTwo\r\n");
+    Write({"r/b"}, "one\n");
+    ASSERT_EQ(Create(nullptr, nullptr, kFolderFilesAsText | kAnyLineEnd | kIgnoreCase), "");
+    EXPECT_THAT(Entries(), ElementsAre("a|0|a", "b|1|b"));
+}
+
+}  // namespace
+}  // namespace kvd
