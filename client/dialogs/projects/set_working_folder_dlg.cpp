@@ -8,15 +8,11 @@
 #include "platform/folders.h"
 
 namespace ryx {
-namespace {
 
-// A relative path would lead elsewhere in each program that shares the cache, so it starts from the home folder.
-QString Absolute(QString path) {
+QString AbsoluteFolder(QString path) {
     if (path == "~" || path.startsWith("~/")) path[0] = '.';
     return QDir::cleanPath(QDir::home().absoluteFilePath(path));
 }
-
-}  // namespace
 
 CSetWorkingFolderDlg::CSetWorkingFolderDlg(const QString& initialFolder, QWidget* parent)
     : Dialog("setWorkingFolderDlg", tr("Set Working Folder"), parent), path_(LineEdit("path")) {
@@ -31,7 +27,7 @@ CSetWorkingFolderDlg::CSetWorkingFolderDlg(const QString& initialFolder, QWidget
 
 bool CSetWorkingFolderDlg::Validate() {
     if (Folder().isEmpty()) return true;
-    const QString folder = Absolute(Folder());
+    const QString folder = AbsoluteFolder(Folder());
     path_->setText(folder);
     if (platform::IsFolder(folder)) return true;
 

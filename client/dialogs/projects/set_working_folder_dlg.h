@@ -4,6 +4,9 @@
 
 namespace ryx {
 
+// A relative path would lead elsewhere in each program that shares the cache, so it starts from the home folder.
+QString AbsoluteFolder(QString path);
+
 class CSetWorkingFolderDlg : public Dialog {
     Q_OBJECT
 

@@ -1,10 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
-
 #include "tests/client/core/test_client.h"
+#include "tests/support/proxy.h"
 
 namespace ryx {
 namespace {
@@ -15,38 +12,11 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A real proxy on loopback that tunnels to one port only.
-class Proxy {
-public:
-    explicit Proxy(int allowedPort) {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        port_ = probe.serverPort();
-        probe.close();
-        const QString configuration =
-            QString("Listen 127.0.0.1\nPort %1\nConnectPort %2\n").arg(port_).arg(allowedPort);
-        process_.start("tinyproxy", {"-d", "-c", WriteFile(HomePath("proxy.conf"), configuration.toUtf8())});
-        EXPECT_TRUE(WaitUntil([this] {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, port_);
-            return socket.waitForConnected();
-        }));
-    }
-    ~Proxy() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-
-    void Use(Settings& settings) const {
-        settings.Set(kUseHttpProxy, true);
-        settings.Set(kProxy, "127.0.0.1");
-        settings.Set(kProxyPort, port_);
-    }
-
-private:
-    QProcess process_;
-    quint16 port_;
-};
+void UseProxy(const Proxy& proxy, Settings& settings) {
+    settings.Set(kUseHttpProxy, true);
+    settings.Set(kProxy, "127.0.0.1");
+    settings.Set(kProxyPort, proxy.Port());
+}
 
 struct SessionTest : testing::Test, TestClient {
     SessionTest() { server.AddFile("$/App/a.txt", "one"); }
@@ -123,7 +93,7 @@ TEST_F(SessionTest, EveryFailedLoginSaysWhyAndLeavesTheClientIdle) {
 
 TEST_F(SessionTest, TunnelsThroughARealProxy) {
     const Proxy proxy(server.Port());
-    proxy.Use(app.settings);
+    UseProxy(proxy, app.settings);
     LogIn();
     Send(requests::GetFile("$/App", "a.txt"));
     EXPECT_EQ(Contents(Local("App/a.txt")), "one");

@@ -1,0 +1,276 @@
+#include <algorithm>
+#include <array>
+#include <future>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "client/core/session/session.h"
+#include "tests/client/core/scripted_user.h"
+#include "tests/scc/ide_test.h"
+#include "tests/support/wait.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SccHosts : public IdeTest {
+protected:
+    // What the host without Qt prints.
+    std::string RunPlainHost(const QStringList& command, const QString& library = Library()) {
+        QProcess process;
+        process.start(platform::JoinPath(platform::ProgramFolder(), "scc_host"),
+                      QStringList{library, AuxPath(), "$/App", Local()} + command);
+        EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
+        const std::string printed = process.readAllStandardOutput().toStdString();
+        EXPECT_EQ(process.exitCode(), printed.find("result -") != std::string::npos)
+            << process.readAllStandardError().data();
+        return printed;
+    }
+
+    static QTimer* FindTimer(const QString& name) {
+        const QList<QTimer*> timers = qApp->findChildren<QTimer*>(name);
+        const auto running = std::ranges::find_if(timers, &QTimer::isActive);
+        return running == timers.end() ? nullptr : *running;
+    }
+
+    static void Tick(const QString& name) { ASSERT_TRUE(QMetaObject::invokeMethod(FindTimer(name), "timeout")); }
+};
+
+TEST_F(SccHosts, TheLibraryExportsItsInterfaceAndNothingElse) {
+    QProcess symbols;
+    symbols.start("nm", {"--dynamic", "--defined-only", "--format=just-symbols", Library()});
+    ASSERT_TRUE(symbols.waitForFinished(-1));
+    const QStringList names = QString(symbols.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(names.size(), 25);
+    EXPECT_EQ(names.filter(QRegularExpression("^Scc")), names);
+
+    Load();
+    void* context = nullptr;
+    SccBuffer name(SCC_NAME_LEN);
+    SccBuffer label(SCC_AUXLABEL_LEN);
+    uint32_t capabilities = 0;
+    int32_t lengths[2] = {};
+    EXPECT_EQ(SCC_EXPORT(*host, SccGetVersion)(), 0x00010003);
+    ASSERT_EQ(SCC_EXPORT(*host, SccInitialize)(&context, nullptr, nullptr, name.Data(), &capabilities, label.Data(),
+                                               &lengths[0], &lengths[1]),
+              SCC_OK);
+    EXPECT_EQ(name.Text() + '|' + label.Text(), "Telvaro|SourceSafe Project:");
+    EXPECT_EQ(capabilities, 0xDE00B2FF);
+    EXPECT_THAT(lengths, ElementsAre(63, 4095));
+
+    const char* files[] = {"/a.sln/readme", "a.txt", "App.VCPROJ", "tool.exe"};
+    SCCBOOL creates[] = {7, 7, 7, 7};
+    EXPECT_EQ(SCC_EXPORT(*host, SccWillCreateSccFile)(context, 4, files, creates), SCC_OK);
+    EXPECT_THAT(creates, ElementsAre(0, 0, 1, 1));
+
+    EXPECT_EQ(SCC_EXPORT(*host, SccUninitialize)(context), SCC_OK);
+    EXPECT_EQ(SCC_EXPORT(*host, SccUninitialize)(context), kFailed);
+}
+
+TEST_F(SccHosts, BadArgumentsGiveAResultCode) {
+    OpenWith({"a"});
+    void* const own = host->Context();
+    const std::string path = Path("a");
+    const std::string endless(100'000, 'x');
+    const char* good[] = {path.c_str()};
+    const char* holed[] = {path.c_str(), nullptr};
+    const char* tooLong[] = {endless.c_str()};
+    int32_t words[2] = {};
+    const struct {
+        void* context;
+        int32_t count;
+        const char** files;
+    } cases[] = {{nullptr, 1, good}, {words, 1, good}, {own, -1, good},
+                 {own, 1, nullptr},  {own, 2, holed},  {own, 1, tooLong}};
+    for (const auto& [context, count, files] : cases) {
+        EXPECT_THAT((std::array{
+                        SCC_EXPORT(*host, SccGet)(context, nullptr, count, files, 0, nullptr),
+                        SCC_EXPORT(*host, SccCheckin)(context, nullptr, count, files, nullptr, 0, nullptr),
+                        SCC_EXPORT(*host, SccAdd)(context, nullptr, count, files, nullptr, nullptr, nullptr),
+                        SCC_EXPORT(*host, SccQueryInfo)(context, count, files, words),
+                    }),
+                    Each(kFailed));
+    }
+    std::string unterminated = endless;
+    const auto open = [&](char* user, char* project, const char* folder) {
+        return SCC_EXPORT(*host, SccOpenProject)(own, nullptr, user, project, folder, nullptr, nullptr, nullptr, 0);
+    };
+    EXPECT_THAT((std::array{
+                    SCC_EXPORT(*host, SccQueryInfo)(own, 1, good, nullptr),
+                    SCC_EXPORT(*host, SccPopulateList)(own, 0, 1, good, nullptr, nullptr, nullptr, 0),
+                    SCC_EXPORT(*host, SccRename)(own, nullptr, good[0], nullptr),
+                    SCC_EXPORT(*host, SccDiff)(own, nullptr, nullptr, 0, nullptr),
+                    SCC_EXPORT(*host, SccHistory)(own, nullptr, 0, nullptr, 0, nullptr),
+                    SCC_EXPORT(*host, SccIsMultiCheckoutEnabled)(own, nullptr),
+                    SCC_EXPORT(*host, SccGetProjPath)(own, nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr),
+                    open(nullptr, nullptr, "/"),
+                    open(unterminated.data(), host->project.Data(), "/"),
+                    open(nullptr, unterminated.data(), "/"),
+                }),
+                Each(kFailed));
+    for (const char* folder : {static_cast<const char*>(nullptr), ""}) {
+        EXPECT_EQ(open(nullptr, host->project.Data(), folder), SCC_E_INVALIDFILEPATH);
+    }
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(SccHosts, WithoutQtOrADisplayMessagesAreTextAndQuestionsCancelled) {
+    server.AddFile("$/App/a", "first");
+    qunsetenv("QT_QPA_PLATFORM");
+    EXPECT_THAT(RunPlainHost({"checkout", "a"}),
+                HasSubstr("Checking Out File: $/App/a\nRetrieving File: $/App/a\nresult 0"));
+    WriteFile(Local("a"), "second");
+    EXPECT_THAT(RunPlainHost({"checkin", "-m", "Plain", "a"}), HasSubstr("result 0"));
+    EXPECT_EQ(server.Contents("$/App/a"), "second");
+
+    // A display that is named but not there.
+    qputenv("DISPLAY", HomePath("no-display:0").toUtf8());
+    EXPECT_THAT(RunPlainHost({"checkin", "a"}), HasSubstr("File not locked: $/App/a\nresult -15"));
+    server.DropAtNext(105);
+    EXPECT_THAT(RunPlainHost({"get", "a"}), HasSubstr("result -8"));
+    Set("Remember Password", "off");
+    EXPECT_THAT(RunPlainHost({"get", "a"}), HasSubstr("result -15"));
+}
+
+TEST_F(SccHosts, TheClientIsStartedFromTheLibrarysOwnFolder) {
+    const FakeProgram client("ryx");
+    const QString library = QFileInfo(client.Path()).dir().filePath("libRyxScc.so");
+    ASSERT_TRUE(QFile::copy(Library(), library));
+    EXPECT_THAT(RunPlainHost({"client"}, library), HasSubstr("result 0"));
+    EXPECT_THAT(client.Arguments(), IsEmpty());
+    QFile::remove(client.Path());
+    EXPECT_THAT(RunPlainHost({"client"}, library), HasSubstr("Unable to execute Telvaro\nresult -15"));
+}
+
+TEST_F(SccHosts, ThreadsOfAHostWithoutQtTakeTurns) {
+    QStringList names;
+    for (int i = 0; i < 16; ++i)
+        server.AddFile("$/App/" + names.emplace_back(QString::number(i)), QByteArray::number(i));
+    EXPECT_THAT(RunPlainHost(QStringList{"get-in-threads"} + names), HasSubstr("result 0"));
+    for (const QString& name : names) EXPECT_EQ(Contents(Local(name)), name.toUtf8());
+}
+
+TEST_F(SccHosts, CallsFromSeveralThreadsTakeTurnsAndCanShowDialogs) {
+    const QStringList names{"a", "b", "c", "d"};
+    OpenWith(names);
+    std::vector<std::future<void>> threads;
+    const auto finished = [](const std::future<void>& thread) {
+        return thread.wait_for(0s) == std::future_status::ready;
+    };
+    ExpectDialog("propertiesDlg", [&](QDialog& dialog) {
+        // These calls arrive in the dialog's event loop, and must wait there instead of being refused.
+        for (const QString& name : names) {
+            threads.push_back(std::async(std::launch::async, [this, path = Path(name)] {
+                for (int i = 0; i < 5; ++i) {
+                    EXPECT_EQ(host->Checkout({path}), SCC_OK);
+                    EXPECT_THAT(host->QueryInfo({path}), ElementsAre(kMine));
+                    EXPECT_EQ(host->Checkin({path}), SCC_OK);
+                }
+            }));
+        }
+        QTest::qWait(50);
+        EXPECT_THAT(server.RequestCodes(), ElementsAre(126));
+        dialog.reject();
+    });
+    auto first = std::async(std::launch::async, [this] { EXPECT_EQ(host->Properties(Path("a")), SCC_OK); });
+    ASSERT_TRUE(WaitUntil([&] { return finished(first) && std::ranges::all_of(threads, finished); }));
+    for (const QString& name : names) EXPECT_EQ(server.Version("$/App/" + name), 6);
+}
+
+TEST_F(SccHosts, ACallFromInsideACallSendsNothing) {
+    server.AddFile("$/App/sub/b", "b");
+    OpenWith({"a"});
+    onOutput = [&] {
+        EXPECT_EQ(Status("a"), kClean);
+        EXPECT_EQ(Status("sub/b"), SCC_STATUS_NOTCONTROLLED);
+        EXPECT_EQ(host->Remove(Paths({"a"})), kFailed);
+        EXPECT_EQ(SCC_EXPORT(*host, SccUninitialize)(host->Context()), kFailed);
+    };
+    EXPECT_EQ(host->Get({Path()}, SCC_GET_ALL), SCC_OK);
+    EXPECT_THAT(server.RequestCodes(), ElementsAre(111));
+}
+
+TEST_F(SccHosts, TimersFollowTheOptionsAndKeepOutOfCalls) {
+    Set("Send KeepAlive", "on");
+    OpenWith({"a"});
+    EXPECT_FALSE(FindTimer("ryxRefreshTimer"));
+    ExpectDialog("optionsDlg", [&](QDialog& dialog) {
+        Tick("ryxKeepAliveTimer");
+        Child<QTabWidget>(dialog, "pages").setCurrentIndex(1);
+        Click(dialog, "updateFileList");
+        Type(dialog, "updateMinutes", "7");
+        Accept(dialog);
+    });
+    ASSERT_EQ(host->ShowOptions(SCC_COMMAND_OPTIONS), SCC_OK);
+    ASSERT_TRUE(FindTimer("ryxRefreshTimer"));
+    EXPECT_EQ(FindTimer("ryxRefreshTimer")->intervalAsDuration(), 7min);
+
+    server.CheckOut("$/App/a", "bob");
+    Tick("ryxKeepAliveTimer");
+    Tick("ryxRefreshTimer");
+    EXPECT_EQ(Status("a"), kClean | SCC_STATUS_OUTOTHER);
+
+    server.DropAtNext(123);
+    for (const char* timer : {"ryxKeepAliveTimer", "ryxKeepAliveTimer", "ryxRefreshTimer"}) Tick(timer);
+    EXPECT_THAT(server.RequestCodes(), ElementsAre(123, 102, 123));
+
+    host.reset();
+    EXPECT_FALSE(FindTimer("ryxKeepAliveTimer"));
+    EXPECT_EQ(Settings().Read("Update Minutes"), "7");
+    EXPECT_FALSE(Settings().Read("Make files read-only") || Settings().Read("Prompt for Modified Local Files"));
+}
+
+TEST_F(SccHosts, PopUpsTakeThePlaceOfStatusLines) {
+    Set("Output Status Messages", "Using popup dialogs");
+    OpenWith({"a"});
+    ExpectDialog("Unable to open file:" + Local("missing"), [](QDialog& box) {
+        ASSERT_TRUE(FindWindow("progressDlg"));
+        EXPECT_EQ(Child<QLabel>(*FindWindow("progressDlg"), "progressText").text(),
+                  "Telvaro\n\nAdding files to project...");
+        box.close();
+    });
+    EXPECT_EQ(host->Add(Paths({"missing"})), kFailed);
+    EXPECT_FALSE(FindWindow("progressDlg"));
+    EXPECT_THAT(output, IsEmpty());
+}
+
+TEST_F(SccHosts, TheClientAndTheProviderSeeWhatTheOtherSaved) {
+    server.SetOptions({.aliases = {"Shown Name"}});
+    server.AddFile("$/App/theirs", "theirs");
+    OpenWith({"ours"});
+
+    ryx::CRyxApp app;
+    app.LoadSettings();
+    ScriptedUser user;
+    ryx::Session client(app, user);
+    const auto settle = [&] { ASSERT_TRUE(WaitUntil([&] { return client.IsSettled(); })); };
+    client.ConnectToServer({server.Host(), server.Port()}, {.askLogin = false});
+    settle();
+    ASSERT_EQ(client.Tree().GetProjectWorkingFolder("$/App"), Local());
+    EXPECT_EQ(client.Tree().FindFile("$/App", "ours")->localVersion, 1);
+
+    client.Send(ryx::requests::CheckOutFile("$/App", "theirs"));
+    // The client holds the cache now, and a status query must not wait for it.
+    EXPECT_EQ(Status("ours"), kClean);
+    settle();
+    EXPECT_EQ(Status("theirs"), kMine);
+
+    ASSERT_EQ(host->Checkin(Paths({"theirs"})), SCC_OK);
+    const ryx::BusyShare busy = client.BeginBusy();
+    EXPECT_EQ(client.Tree().FindFile("$/App", "theirs")->localVersion, 2);
+}
+
+}  // namespace
+}  // namespace test

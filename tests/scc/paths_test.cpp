@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "scc/paths/path_mapping.h"
+#include "scc/paths/project_file.h"
+#include "tests/support/printers.h"
+#include "tests/support/sandbox.h"
+
+namespace scc {
+namespace {
+
+using namespace test;
+
+TEST(PathMapping, MapsBothWaysByWholeNames) {
+    const struct {
+        PathMapping root;
+        QString local;
+        QString project;
+    } cases[] = {
+        {{"$/App", "/work/App"}, "/work/App", "$/App"},
+        {{"$/App", "/work/App"}, "/work/App/src/ui", "$/App/src/ui"},
+        {{"$/Dev/App", "/work/App"}, "/work/Lib", "$/Dev/Lib"},
+        {{"$/Dev/Main", "/work/App"}, "/work/Application", "$/Dev/Application"},
+        {{"$/App", "/work/Main"}, "/work/Application", "$/Application"},
+        {{"$/App", "/work/App"}, "/work", "$/"},
+        {{"$/", "/work"}, "/work/src", "$/src"},
+        {{"$/App", "/"}, "/src", "$/App/src"},
+    };
+    for (const auto& [root, local, project] : cases) {
+        EXPECT_EQ(root.MapLocalToProject(local), project);
+        EXPECT_EQ(root.MapProjectToLocal(project), local);
+    }
+    const PathMapping root{"$/App", "/work/Main"};
+    EXPECT_EQ(root.MapProjectToLocal("$/APP/Src"), "/work/Main/Src");
+    EXPECT_EQ(root.MapLocalToProject("/work/main/Src"), "$/main/Src");
+}
+
+TEST(PathMapping, RefusesWhatLeadsOutside) {
+    const PathMapping root{"$/App", "/home/ann/App"};
+    for (const char* project : {"$/App/../../etc", "$/..", "/etc", ""}) EXPECT_EQ(root.MapProjectToLocal(project), "");
+    for (const char* local :
+         {"/etc/passwd", "/home/ann/App/../../bob/x", "x.c", "", "/home/ann/App/", "/home/ann/App/.."}) {
+        EXPECT_FALSE(root.MapFile(local)) << local;
+    }
+    EXPECT_FALSE((PathMapping{"$/A/B/C", "/work"}.MapProjectToLocal("$/X").size()));
+}
+
+TEST(ProjectFile, GetsOneSectionForEachIdeProjectFile) {
+    for (const char* name : {"App.sln", "Core.vcproj", "App.SLN"}) {
+        EXPECT_TRUE(AddProjectEntry({"$/App", name, HomePath()}, "vss:8888:Main"));
+    }
+    EXPECT_EQ(Contents(HomePath("MSSCCPRJ.SCC")),
+              "SCC = This is a source code control file\r\n"
+              "\r\n[App.sln]\r\nSCC_Aux_Path = vss:8888:Main\r\nSCC_Project_Name = $/App\r\n"
+              "\r\n[Core.vcproj]\r\nSCC_Aux_Path = vss:8888:Main\r\nSCC_Project_Name = $/App\r\n");
+}
+
+}  // namespace
+}  // namespace scc
