@@ -25,7 +25,8 @@ public:
         if ((dashed || slashed) && TakeOption(token.mid(1))) return;
 
         // Absolute pathnames start as options do.
-        const bool isPathname = slashed ? token.count('/') > 1 || QFileInfo::exists(token) : !dashed && !token.isEmpty();
+        const bool isPathname =
+            slashed ? token.count('/') > 1 || QFileInfo::exists(token) : !dashed && !token.isEmpty();
         if (isPathname) return AddPathnameArg(token);
         Warn(tr("Unknown argument: '%1' -- Argument Ignored.").arg(token.left(kLongestEcho)));
     }

@@ -90,7 +90,8 @@ void TopLevelWindow::AddHelpMenu() {
 
 // The item only shows its key. The panels handle it, so it works whatever the item's state was at the last pop-up.
 void TopLevelWindow::AddCommand(QMenu* menu, const QString& text, const QString& name, Command command) {
-    QAction* item = AddItem(menu, text, name, {}, [this, command] { library_.KVDMGUI_DoCommand(mainWindow_, command); });
+    QAction* item =
+        AddItem(menu, text, name, {}, [this, command] { library_.KVDMGUI_DoCommand(mainWindow_, command); });
     connect(menu, &QMenu::aboutToShow, item, [this, item, command] {
         item->setEnabled(library_.KVDMGUI_QueryCommand(mainWindow_, command) == Result::Done);
     });

@@ -26,7 +26,8 @@ std::optional<QRect> LoadWindowState(QSize desktop) {
 
 void SaveWindowState(const QRect& place) {
     platform::SettingsFile(kvdmgui::kMaker, kvdmgui::kProduct)
-        .Write(kWindowState, QString::asprintf("xywh:%d,%d,%d,%d", place.x(), place.y(), place.width(), place.height()));
+        .Write(kWindowState,
+               QString::asprintf("xywh:%d,%d,%d,%d", place.x(), place.y(), place.width(), place.height()));
 }
 
 }  // namespace kvdm

@@ -77,7 +77,8 @@ void OptionsPage::AddColorRows(std::span<const ColorRow> rows) {
         const int line = grid->rowCount();
         auto* label = new QLabel(row.label);
         grid->addWidget(label, line, Label);
-        if (row.foreground) grid->addWidget(MakeColorButton(row.name + "Foreground", *row.foreground), line, Foreground);
+        if (row.foreground)
+            grid->addWidget(MakeColorButton(row.name + "Foreground", *row.foreground), line, Foreground);
         grid->addWidget(MakeColorButton(row.name + "Background", *row.background), line, Background);
         label->setBuddy(grid->itemAtPosition(line, row.foreground ? Foreground : Background)->widget());
     }

@@ -142,9 +142,8 @@ CharacterEncodingsPage::CharacterEncodingsPage() : OptionsPage(CharacterEncoding
         tr("List of encodings to try when importing files using Code Pages or the ISO-8859-n (LatinN) standards."),
         kAnsiEncodings);
     group->addSpacing(fontMetrics().height() / 2);
-    QRadioButton* unicode =
-        addChoice(tr("&UNICODE"), "unicode", tr("List of UNICODE formats to try when importing files."),
-                  kUnicodeEncodings);
+    QRadioButton* unicode = addChoice(tr("&UNICODE"), "unicode",
+                                      tr("List of UNICODE formats to try when importing files."), kUnicodeEncodings);
     Bind({.fill = [=](const Settings& settings) { (settings.Get(kUseAnsi) ? ansi : unicode)->setChecked(true); },
           .apply = [=](Settings& settings) { return settings.Set(kUseAnsi, ansi->isChecked()); }});
     AddRestoreButton();

@@ -60,7 +60,7 @@ EditWindow::EditWindow(const Comparison& comparison, int document, Host& host, Q
     setContextMenuPolicy(Qt::PreventContextMenu);
     autoScroll_.setInterval(kAutoScrollPeriod);
     connect(&autoScroll_, &QTimer::timeout, this, [this] {
-        drag_->unit = UnitFor(QApplication::keyboardModifiers());
+        drag_->unit = UnitFor(QApplication::queryKeyboardModifiers());
         ContinueDrag();
     });
 }
@@ -166,7 +166,9 @@ bool EditWindow::ScrollByKey(QKeyCombination key) {
         case Qt::Key_Up:
         case Qt::Key_Down: ScrollToLine(view.firstLine + sign * Stride(view.linesPerPage)); break;
         case Qt::Key_Left:
-        case Qt::Key_Right: ScrollToColumn(view.firstColumn + sign * (control ? Stride(view.visibleColumns) : 1)); break;
+        case Qt::Key_Right:
+            ScrollToColumn(view.firstColumn + sign * (control ? Stride(view.visibleColumns) : 1));
+            break;
         case Qt::Key_End: ScrollToLine(view.LastFirstLine()); break;
         case Qt::Key_Home:
             ScrollToColumn(0);
@@ -275,7 +277,7 @@ void EditWindow::focusInEvent(QFocusEvent*) {
 void EditWindow::focusOutEvent(QFocusEvent* event) {
     EndDrag();
     // A menu borrows the focus, and its Copy needs the selection.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason) ClearSelection();
+    if (!QApplication::activePopupWidget() && event->reason() != Qt::MenuBarFocusReason) ClearSelection();
 }
 
 }  // namespace kvdmgui

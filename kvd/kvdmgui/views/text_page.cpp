@@ -71,8 +71,8 @@ int TextPage::RowAt(int y) const {
 Coordinate TextPage::CoordinateAt(int row, int column) const {
     if (row > view_.lineCount) return {view_.lineCount + 1, 0};
     const auto shown = rows_.find(row);
-    return {row, shown == rows_.end() ? ReadRow(row).layout.CellAt(column).unit
-                                      : shown->second.layout.CellAt(column).unit};
+    return {row,
+            shown == rows_.end() ? ReadRow(row).layout.CellAt(column).unit : shown->second.layout.CellAt(column).unit};
 }
 
 void TextPage::Paint(QPainter& painter, const Selection& selection) {

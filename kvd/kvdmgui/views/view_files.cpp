@@ -109,7 +109,8 @@ void kvdmgui_view_files::Present() {
     ShowCounts();
 
     EditWindow& pane = Pane(current_);
-    if (const auto line = FirstChangeLine(pane.DocumentChanges())) pane.ScrollToLine(pane.View().FirstLineToCentre(*line));
+    if (const auto line = FirstChangeLine(pane.DocumentChanges()))
+        pane.ScrollToLine(pane.View().FirstLineToCentre(*line));
 }
 
 void kvdmgui_view_files::ShowPanelStates() {
@@ -194,7 +195,8 @@ void kvdmgui_view_files::Activate(int panel) {
 }
 
 void kvdmgui_view_files::SetTitleFonts() {
-    for (int panel = 0; panel < PanelCount(); ++panel) headers_[panel]->SetTitleFont(host_.TextFont(), panel == current_);
+    for (int panel = 0; panel < PanelCount(); ++panel)
+        headers_[panel]->SetTitleFont(host_.TextFont(), panel == current_);
 }
 
 void kvdmgui_view_files::Synchronise(Qt::Orientation orientation) {
@@ -208,7 +210,8 @@ void kvdmgui_view_files::Synchronise(Qt::Orientation orientation) {
         if (!vertical) {
             follower.SetFirstColumn(view.firstColumn);
         } else if (view.ReferenceLine() <= view.lineCount + 1) {
-            const int line = CorrespondingLine(leader.DocumentChanges(), view.ReferenceLine(), follower.DocumentChanges());
+            const int line =
+                CorrespondingLine(leader.DocumentChanges(), view.ReferenceLine(), follower.DocumentChanges());
             follower.SetFirstLine(follower.View().FirstLineToCentre(line));
         }
     }
@@ -217,7 +220,8 @@ void kvdmgui_view_files::Synchronise(Qt::Orientation orientation) {
 }
 
 void kvdmgui_view_files::ShowMenu(const BlockRequest& request, QPoint screenPosition) {
-    if (const auto command = document_.MenuFor(request).Show(this, screenPosition)) document_.CarryOut(*command, request);
+    if (const auto command = document_.MenuFor(request).Show(this, screenPosition))
+        document_.CarryOut(*command, request);
 }
 
 void kvdmgui_view_files::RunDefault(const BlockRequest& request) {

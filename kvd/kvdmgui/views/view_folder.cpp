@@ -12,7 +12,6 @@
 namespace kvdmgui {
 namespace {
 
-constexpr int kTitleGap = 41;
 constexpr int kListGap = 3;
 constexpr int kLeastColumnWidth = 100;
 constexpr int kCellPadding = 4;
@@ -29,7 +28,8 @@ kvdmgui_view_folder::kvdmgui_view_folder(Host& host, QWidget* parent)
     hide();
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, kListGap, 0, 0);
-    layout->setHorizontalSpacing(kTitleGap);
+    // Puts each title over its column.
+    layout->setHorizontalSpacing(kLeastColumnWidth);
     layout->setVerticalSpacing(2 * kListGap);
     layout->addWidget(leftTitle_, 0, 0);
     layout->addWidget(rightTitle_, 0, 1);

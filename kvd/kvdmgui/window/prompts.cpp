@@ -7,6 +7,8 @@
 namespace kvdmgui {
 namespace {
 
+constexpr QSize kChooserSize(780, 500);
+
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     QMessageBox box(icon, title, text, buttons, parent);
@@ -25,6 +27,7 @@ QString ChooserTitle(const QString& panelName) {
 
 std::optional<QString> Run(QFileDialog& dialog, const QString& name) {
     dialog.setObjectName(name);
+    dialog.resize(kChooserSize);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
