@@ -1,4 +1,6 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network Svg Widgets)
+# The macros of these would keep targets from sharing a precompiled header.
+set_target_properties(Qt6::Network Qt6::Svg PROPERTIES INTERFACE_COMPILE_DEFINITIONS "")
 find_package(Qt6Keychain REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)

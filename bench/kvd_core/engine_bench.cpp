@@ -1,8 +1,5 @@
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -56,23 +53,9 @@ double LoadAgainstGnuDiff(int lines) {
     return LoadSeconds(paths) / GnuDiffSeconds(paths);
 }
 
-double StatusBytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field;) {
-    }
-    double kibibytes = 0;
-    EXPECT_TRUE(status >> kibibytes);
-    return kibibytes * 1024;
-}
-
 double MemoryAgainstFiles(int lines) {
     const QStringList paths = EditedPair(lines);
-    malloc_trim(0);
-    // Resets the peak to the present size.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const double before = StatusBytes("VmRSS:");
-    LoadAndCompare(paths);
-    return (StatusBytes("VmHWM:") - before) / double(QFileInfo(paths[0]).size() + QFileInfo(paths[1]).size());
+    return PeakBytes([&] { LoadAndCompare(paths); }) / double(QFileInfo(paths[0]).size() + QFileInfo(paths[1]).size());
 }
 
 double UnrelatedAgainstEdited(int lines) {

@@ -1,9 +1,11 @@
 #include "bench/support/speed_target.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 
 #include <QApplication>
@@ -30,6 +32,15 @@ public:
     }
 };
 
+double StatusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kibibytes = 0;
+    EXPECT_TRUE(status >> kibibytes);
+    return kibibytes * 1024;
+}
+
 }  // namespace
 
 SpeedTarget::SpeedTarget(const std::string& name, double limit, std::function<double()> measure) {
@@ -50,6 +61,15 @@ double Seconds(const std::function<void()>& work, int runs, const std::function<
         shortest = std::min(shortest, std::chrono::duration<double>(Clock::now() - start).count());
     }
     return shortest;
+}
+
+double PeakBytes(const std::function<void()>& work) {
+    malloc_trim(0);
+    // Resets the peak to the present size.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = StatusBytes("VmRSS:");
+    work();
+    return StatusBytes("VmHWM:") - before;
 }
 
 }  // namespace bench

@@ -14,4 +14,7 @@ struct SpeedTarget {
 // The shortest of several runs of `work`. `prepare` runs before each, off the clock.
 double Seconds(const std::function<void()>& work, int runs = 3, const std::function<void()>& prepare = {});
 
+// How far the memory of this process rises above its present size while `work` runs.
+double PeakBytes(const std::function<void()>& work);
+
 }  // namespace bench

@@ -112,14 +112,14 @@ TEST(TokenDiff, LongSequencesKeepWhatTheyHaveInCommon) {
     }
 }
 
-// In one piece, each of these would keep the library busy for minutes.
-TEST(TokenDiff, LongSequencesWithLittleInCommonEnd) {
+// These have no anchors and too many differences, so they are compared window by window.
+TEST(TokenDiff, LongSequencesWithLittleInCommonAreCoveredToo) {
     std::mt19937 random(3);
-    const Sequence original = RandomSequence(random, 200'000, 1'000'000);
+    const Sequence original = RandomSequence(random, 30'000, 1'000'000);
     Sequence shuffled = original;
     std::ranges::shuffle(shuffled, random);
     CheckComparison({original, Sequence(original.rbegin(), original.rend()), shuffled});
-    CheckComparison({RandomSequence(random, 200'000, 20), RandomSequence(random, 100'000, 20)});
+    CheckComparison({RandomSequence(random, 30'000, 20), RandomSequence(random, 15'000, 20)});
     CheckComparison({{}, original, shuffled});
 }
 

@@ -24,10 +24,12 @@ void ForgetVersionsBelow(CProjectRecord& project) {
     }
 }
 
-bool Covers(const CProjectRecord* project, const ProjectOutline& outline) {
-    return project && std::ranges::all_of(outline.children, [&](const ProjectOutline& child) {
-               return Covers(project->FindChildItem(child.name), child);
-           });
+bool Matches(const CProjectRecord* project, const ProjectOutline& outline) {
+    const auto childMatches = [&](const ProjectOutline& child) {
+        return Matches(project->FindChildItem(child.name), child);
+    };
+    return project && project->Children().size() == outline.children.size() &&
+           std::ranges::all_of(outline.children, childMatches);
 }
 
 void CollectFiles(const CProjectRecord& project, bool recursive, const QString& user, const QString& statusWord,
@@ -132,19 +134,14 @@ void ProjectTree::RenameProject(const QString& path, const QString& newName) {
     });
 }
 
-void ProjectTree::AddProjectChildren(const QString& path, const ProjectOutline& outline) {
+void ProjectTree::MatchProjects(const QString& path, const ProjectOutline& outline) {
     CProjectRecord* project = InsertProjectPath(path);
-    if (project && !Covers(project, outline)) Restructure([&] { AddChildren(*project, outline); });
+    if (project && !Matches(project, outline)) Restructure([&] { MatchChildren(*project, outline); });
 }
 
 void ProjectTree::RefreshProjects(const QString& path, const ProjectOutline& outline) {
-    CProjectRecord* project = InsertProjectPath(path);
-    if (!project) return;
-    Restructure([&] {
-        AddChildren(*project, outline);
-        RemoveStaleProjects(*project, outline);
-        InvalidateFileLists(*project);
-    });
+    MatchProjects(path, outline);
+    if (CProjectRecord* project = FindProjectItem(path)) InvalidateFileLists(*project);
 }
 
 void ProjectTree::SetWorkingFolder(const QString& path, const QString& folder) {
@@ -181,16 +178,12 @@ CProjectRecord& ProjectTree::EnsureChild(CProjectRecord& parent, const QString& 
     return **parent.children_.insert(place, std::make_unique<CProjectRecord>(name, &parent));
 }
 
-void ProjectTree::AddChildren(CProjectRecord& parent, const ProjectOutline& outline) {
-    for (const ProjectOutline& child : outline.children) AddChildren(EnsureChild(parent, child.name), child);
-}
-
-void ProjectTree::RemoveStaleProjects(CProjectRecord& parent, const ProjectOutline& outline) {
+void ProjectTree::MatchChildren(CProjectRecord& parent, const ProjectOutline& outline) {
     QSet<const CProjectRecord*> named;
     for (const ProjectOutline& child : outline.children) {
         CProjectRecord& project = EnsureChild(parent, child.name);
         named.insert(&project);
-        RemoveStaleProjects(project, child);
+        MatchChildren(project, child);
     }
     std::erase_if(parent.children_, [&](const auto& child) { return !named.contains(child.get()); });
 }

@@ -50,9 +50,9 @@ public:
     CProjectRecord* InsertProjectPath(const QString& path);
     void RemoveProject(const QString& path);
     void RenameProject(const QString& path, const QString& newName);
-    // Adds the projects of the outline that are missing below the project at `path`.
-    void AddProjectChildren(const QString& path, const ProjectOutline& outline);
-    // The same, but also removes the projects that the outline lacks, and marks every file list as not loaded.
+    // Adds and removes projects below the one at `path` until they are those of the outline.
+    void MatchProjects(const QString& path, const ProjectOutline& outline);
+    // The same, and each of them must fetch its file list again.
     void RefreshProjects(const QString& path, const ProjectOutline& outline);
 
     // When an existing folder is replaced, the files that lay in or below it forget their local versions.
@@ -84,8 +84,7 @@ private:
     void Restructure(Change change);
 
     static CProjectRecord& EnsureChild(CProjectRecord& parent, const QString& name);
-    static void AddChildren(CProjectRecord& parent, const ProjectOutline& outline);
-    static void RemoveStaleProjects(CProjectRecord& parent, const ProjectOutline& outline);
+    static void MatchChildren(CProjectRecord& parent, const ProjectOutline& outline);
 
     std::unique_ptr<CProjectRecord> root_;
     quint64 revision_ = 0;

@@ -86,6 +86,11 @@ enum class Code : int {
     BugTrackerUnreachable = 425,
 };
 
+// Whether more replies to the same request follow this one.
+bool StaysPending(Code request, Code reply);
+// False for a refusal that ends the request, and for a reply that makes no sense as an answer to it.
+bool CanAnswer(Code request, Code reply);
+
 // The headers that more than one place writes or reads.
 namespace header {
 inline constexpr QLatin1String kBranchAfterShare("Branch After Share");

@@ -96,6 +96,18 @@ std::vector<DatabaseEntry> ParseDatabases(const CProtocolMessage& greeting) {
     return databases;
 }
 
+bool ApplyGreeting(const CProtocolMessage& greeting, ServerCapabilities& capabilities) {
+    const QString* version = greeting.GetHeader(header::kProtocolVersion);
+    capabilities = {.compression = version && version->section('.', 0, 1).toDouble() > 1.0};
+    return version != nullptr;
+}
+
+void ApplyLoginReply(const CProtocolMessage& reply, ServerCapabilities& capabilities) {
+    capabilities.vss6Build = reply.Has("VSS6 Build");
+    capabilities.pinStatus = reply.Has(header::kSupportPinStatus);
+    capabilities.bugTracking = reply.Has("Support-Bug-Tracking");
+}
+
 std::optional<ProjectList> ParseProjectList(QByteArrayView body, int depth) {
     Fields fields(body);
     ProjectList list{.outline = {fields.Next()}};

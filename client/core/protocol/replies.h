@@ -7,6 +7,7 @@
 
 #include "client/core/model/project_tree.h"
 #include "client/core/protocol/message.h"
+#include "client/core/settings/app.h"
 #include "client/core/times.h"
 
 // What replies carry, read into values. A body that ends early gives the entries that are whole.
@@ -19,6 +20,12 @@ struct DatabaseEntry {
     bool operator==(const DatabaseEntry&) const = default;
 };
 std::vector<DatabaseEntry> ParseDatabases(const CProtocolMessage& greeting);
+
+// Takes in what the greeting says of the protocol. False when it names no version.
+[[nodiscard]] bool ApplyGreeting(const CProtocolMessage& greeting, ServerCapabilities& capabilities);
+void ApplyLoginReply(const CProtocolMessage& reply, ServerCapabilities& capabilities);
+inline constexpr char kInvalidServerProtocol[] =
+    "The server you are connecting to has an invalid protocol version for this client";
 
 struct ProjectList {
     ProjectOutline outline;

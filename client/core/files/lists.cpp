@@ -1,0 +1,104 @@
+#include "client/core/files/lists.h"
+
+#include <algorithm>
+
+#include <QDirIterator>
+
+#include "client/core/files/local_copy.h"
+#include "client/core/protocol/compression.h"
+#include "client/core/protocol/replies.h"
+
+namespace ryx {
+namespace {
+
+void TakeRemoteHalf(CFileRecord& record, const CFileRecord& listed, const CProtocolMessage& request) {
+    record.remoteVersion = listed.remoteVersion;
+    record.checkedOutUser = listed.checkedOutUser;
+    record.checkedOutProject = listed.checkedOutProject;
+    record.shared = listed.shared;
+    if (listed.remoteDate) record.remoteDate = listed.remoteDate;
+    if (request.Has(header::kSupportPinStatus)) record.pinVersion = listed.pinVersion;
+}
+
+// A local copy with the server's checksum is the latest version, wherever it came from.
+bool AdoptByChecksum(CFileRecord& record, const QString& folder, quint32 checksum) {
+    const LocalCopyState state = GetLocalCopyState(&record, folder);
+    if (state == LocalCopyState::Current || state == LocalCopyState::Unusable) return false;
+
+    const QString path = platform::JoinPath(folder, record.name);
+    if (!HoldsContents(path, [&](QByteArrayView contents) { return Checksum(contents) == checksum; })) return false;
+    const auto stamp = StampLocalCopy(path, std::nullopt);
+    if (!stamp) return false;
+    record.localVersion = record.remoteVersion;
+    record.localDate = stamp;
+    return true;
+}
+
+// True when anything changed that the cache holds.
+bool MergeFileList(CProjectRecord& project, const std::vector<FileListEntry>& entries, const CProtocolMessage& request,
+                   const QString& folder) {
+    const std::size_t knownBefore = project.Files().size();
+    bool adopted = false;
+    QSet<const CFileRecord*> listed;
+    listed.reserve(std::ssize(entries));
+    for (const FileListEntry& entry : entries) {
+        CFileRecord& record = project.EnsureFile(entry.record.name);
+        TakeRemoteHalf(record, entry.record, request);
+        if (entry.checksum) adopted |= AdoptByChecksum(record, folder, *entry.checksum);
+        listed.insert(&record);
+    }
+    const bool added = project.Files().size() != knownBefore;
+    return project.PurgeUnmarkedFiles(listed) || added || adopted;
+}
+
+}  // namespace
+
+bool ApplyProjectList(const Workspace& workspace, const CProtocolMessage& reply, const CProtocolMessage& request) {
+    const QString path = request.Project();
+    const auto list = ParseProjectList(reply.body, path == kRootPath ? 0 : static_cast<int>(path.count('/')));
+    if (!list) return false;
+    workspace.tree.RefreshProjects(path, list->outline);
+    for (const QString& name : list->refusedNames) ReportUnsafeName(workspace.ui, name);
+    return true;
+}
+
+void ApplyFileList(const Workspace& workspace, const CProtocolMessage& reply, const CProtocolMessage& request,
+                   const QString& folder) {
+    std::vector<FileListEntry> entries;
+    if (reply.code == Code::FileList) entries = ParseFileList(reply, request);
+    std::erase_if(entries, [&](const FileListEntry& entry) {
+        const bool safe = IsSafeName(entry.record.name);
+        if (!safe) ReportUnsafeName(workspace.ui, entry.record.name);
+        return !safe;
+    });
+
+    CProjectRecord* project = workspace.tree.FindProjectItem(request.Project());
+    if (!project) return;
+    const QString path = project->GetProjectPath();
+    const QString* deployDirectory = reply.GetHeader("Deploy-Directory");
+    const bool wasDeploy = std::exchange(project->deploy, deployDirectory != nullptr);
+    project->deployDirectory = deployDirectory ? *deployDirectory : QString();
+    project->fileListLoaded = true;
+
+    const bool changed = MergeFileList(*project, entries, request, folder);
+    if (project->deploy != wasDeploy) workspace.tree.NoteProjectChanged(path);
+    workspace.tree.NoteFilesChanged(path, changed);
+}
+
+bool NeedsChecksums(const CProjectRecord& project) {
+    const QString folder = project.GetWorkingFolder();
+    if (project.Files().empty()) return HoldsAnyFile(folder);
+    return std::ranges::any_of(project.Files(), [&](const CFileRecord& file) {
+        return file.localVersion < 0 && StatLocalCopy(folder, file.name);
+    });
+}
+
+bool HoldsAnyFile(const QString& folder) {
+    return !folder.isEmpty() && QDirIterator(folder, QDir::Files | QDir::Hidden).hasNext();
+}
+
+void ReportUnsafeName(UserInterface& ui, const QString& name) {
+    ui.ReportFailure("Refused an illegal name from the server: " + name);
+}
+
+}  // namespace ryx

@@ -1,0 +1,39 @@
+#include "client/core/files/modified_files.h"
+
+namespace ryx {
+
+ModifiedFilePolicy::ModifiedFilePolicy(const Settings& settings)
+    : choice(ParseModifiedFileChoice(settings.Get(kHandleModifiedFiles))), prompt(settings.Get(kPromptForModified)) {}
+
+std::optional<ModifiedFileChoice> ModifiedFilePolicy::Decide(UserInterface& ui, const QString& shownName) {
+    if (cancelled) return std::nullopt;
+    if (!prompt || applyToAll) return choice;
+
+    const auto answer = ui.AskModifiedFile(shownName + " may have been modified.", choice);
+    if (!answer) {
+        cancelled = true;
+        return std::nullopt;
+    }
+    applyToAll = answer->applyToAll;
+    return choice = answer->choice;
+}
+
+FetchDecision AskModifiedFileAction(const Workspace& workspace, const WorkingFile& file, ModifiedFilePolicy& policy,
+                                    const QString& shownName, bool evenIfCurrent) {
+    using enum FetchDecision::Action;
+    if (!workspace.IsModified(file)) {
+        const bool current = GetLocalCopyState(workspace.Record(file), file.folder) == LocalCopyState::Current;
+        return {current && !evenIfCurrent ? NotNeeded : Fetch};
+    }
+    if (IsEditIgnored(workspace, file)) return {NotNeeded, ModifiedFileChoice::MergeLater};
+
+    const auto choice = policy.Decide(workspace.ui, shownName);
+    if (!choice) return {Cancel};
+    return {choice == ModifiedFileChoice::MergeLater ? Keep : Fetch, choice};
+}
+
+bool IsEditIgnored(const Workspace& workspace, const WorkingFile& file) {
+    return workspace.app.settings.Get(kIgnoreEditedFiles) && workspace.IsCheckedOutHere(file);
+}
+
+}  // namespace ryx

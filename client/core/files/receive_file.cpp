@@ -1,0 +1,91 @@
+#include "client/core/files/receive_file.h"
+
+#include "client/core/files/local_copy.h"
+
+namespace ryx {
+namespace {
+
+using enum ReceiveResult::Outcome;
+
+// Whatever becomes of the local copy, the reply tells what the server holds.
+void NoteRemoteState(const Workspace& workspace, const WorkingFile& file, const FileReply& reply, bool isLatest) {
+    CFileRecord* record = reply.version ? workspace.EnsureRecord(file) : nullptr;
+    if (!record) return;
+    if (isLatest || record->remoteVersion == kNoVersion) {
+        record->remoteVersion = *reply.version;
+        if (reply.date) record->remoteDate = reply.date;
+    }
+    // Of several holders the reply names only one, which must not hide this user's own check-out.
+    if (!reply.lockedBy.isEmpty() && !workspace.IsCheckedOutHere(file)) {
+        record->checkedOutUser = reply.lockedBy;
+        if (!reply.lockedProject.isEmpty()) record->checkedOutProject = reply.lockedProject;
+    }
+}
+
+ModifiedFileChoice ChooseForModifiedCopy(const Workspace& workspace, const WorkingFile& file, const ReceiveRules& rules,
+                                         ModifiedFilePolicy& policy) {
+    if (IsEditIgnored(workspace, file)) return ModifiedFileChoice::MergeLater;
+    if (rules.choice) return *rules.choice;
+    return policy.Decide(workspace.ui, file.LocalPath()).value_or(ModifiedFileChoice::MergeLater);
+}
+
+ReceiveResult BeginAutomaticMerge(Workspace& workspace, const WorkingFile& file, const FileReply& reply) {
+    const CFileRecord* record = workspace.Record(file);
+    if (!record || record->localVersion <= 0 || !reply.version) {
+        workspace.NoteNeedsMerge(file);
+        workspace.ui.ReportFailure("File has \"Unknown\" status and cannot be automatically merged: " +
+                                   file.LocalPath());
+        return {Kept};
+    }
+    auto merge = MergeJob::Create(workspace, file, record->localVersion);
+    if (!merge || !merge->StoreLatest(workspace.ui, reply)) return {Failed};
+    return {Merging, std::move(merge)};
+}
+
+ReceiveResult Write(const Workspace& workspace, const WorkingFile& file, const FileReply& reply, bool leaveWritable) {
+    CFileRecord* record = reply.version ? workspace.Record(file) : nullptr;
+    const bool readOnly = !record || !(leaveWritable || workspace.IsCheckedOutHere(file));
+    const auto stamp =
+        WriteLocalCopy(file.LocalPath(), reply.contents, ChosenFileTime(workspace.app.settings, reply), readOnly);
+    if (!stamp) {
+        workspace.ui.ReportFailure("Unable to open file:" + file.LocalPath());
+        return {Failed};
+    }
+
+    if (record) {
+        record->localVersion = *reply.version;
+        record->localDate = stamp;
+    } else if (CFileRecord* outdated = workspace.Record(file)) {
+        outdated->ForgetLocalVersion();
+    }
+    return {Written};
+}
+
+ReceiveResult Place(Workspace& workspace, const WorkingFile& file, const FileReply& reply, const ReceiveRules& rules,
+                    ModifiedFilePolicy& policy) {
+    if (!workspace.CreateWorkingFolder(file.folder)) return {Failed};
+    if (workspace.IsModified(file)) {
+        switch (ChooseForModifiedCopy(workspace, file, rules, policy)) {
+            case ModifiedFileChoice::MergeLater: return {Kept};
+            case ModifiedFileChoice::AutomaticMerge: return BeginAutomaticMerge(workspace, file, reply);
+            case ModifiedFileChoice::Overwrite: break;
+        }
+    }
+    return Write(workspace, file, reply, rules.leaveWritable);
+}
+
+}  // namespace
+
+ReceiveResult ReceiveFile(Workspace& workspace, const FileReply& reply, const QString& folder,
+                          const ReceiveRules& rules, ModifiedFilePolicy& policy) {
+    // The server may spell the name in another case than the local copy has.
+    WorkingFile file{reply.project, reply.name, folder};
+    if (const CFileRecord* record = workspace.Record(file)) file.name = record->name;
+
+    NoteRemoteState(workspace, file, reply, rules.isLatest);
+    ReceiveResult result = Place(workspace, file, reply, rules, policy);
+    workspace.NoteChanged(file);
+    return result;
+}
+
+}  // namespace ryx
