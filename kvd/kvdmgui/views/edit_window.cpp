@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 namespace kvdmgui {
 namespace {
@@ -215,6 +216,7 @@ void EditWindow::RequestMenu(const QMouseEvent& event) {
     const Change* change = ChangeAt(DocumentChanges(), at.row);
     if (change && !request.inSelection && event.pos().x() >= page_.TextArea().left()) request.change = *change;
     request.other = OtherDocument(document_, request.change.code);
+    const QScopedValueRollback showing(inMenu_, true);
     emit MenuRequested(request, mapToGlobal(event.pos()));
 }
 
@@ -277,7 +279,8 @@ void EditWindow::focusInEvent(QFocusEvent*) {
 void EditWindow::focusOutEvent(QFocusEvent* event) {
     EndDrag();
     // A menu borrows the focus, and its Copy needs the selection.
-    if (!QApplication::activePopupWidget() && event->reason() != Qt::MenuBarFocusReason) ClearSelection();
+    const bool lent = inMenu_ || event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
+    if (!lent) ClearSelection();
 }
 
 }  // namespace kvdmgui

@@ -86,6 +86,7 @@ private:
     std::optional<Drag> drag_;
     QTimer autoScroll_;
     QPoint wheelRest_;
+    bool inMenu_ = false;
 };
 
 }  // namespace kvdmgui
