@@ -1,6 +1,7 @@
 #include "kvd/kvdm/application.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,7 @@
 #include "kvd/kvdm/command_line.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "kvd/kvdmgui/documents/comparison.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kvdmgui {
 namespace {

@@ -1,6 +1,7 @@
 #include "kvd/kvdmgui/documents/doc_folder.h"
 
 #include <map>
+#include <utility>
 
 #include "kvd/kvdmgui/views/view_folder.h"
 #include "kvd/kvdmgui/window/prompts.h"

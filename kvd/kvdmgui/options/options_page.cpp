@@ -1,5 +1,7 @@
 #include "kvd/kvdmgui/options/options_page.h"
 
+#include <utility>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>

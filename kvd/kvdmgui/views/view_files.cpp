@@ -1,6 +1,7 @@
 #include "kvd/kvdmgui/views/view_files.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kvd/kvdmgui/documents/doc_files.h"
 #include "kvd/kvdmgui/views/gutter.h"
