@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include <QProcess>
 #include <QTableView>
 
@@ -24,25 +27,34 @@ QStringList WritePair(int statements, const QByteArray& separator = "\n") {
     return {WriteFile(HomePath("original"), original), WriteFile(HomePath("edited"), edited)};
 }
 
-double SecondsToFirstPaint(const QStringList& arguments) {
-    const auto run = [&] {
-        QProcess program;
-        program.start(platform::ProgramFolder() + "/kvdm_first_paint", arguments);
-        EXPECT_TRUE(program.waitForFinished() && program.exitStatus() == QProcess::NormalExit);
-    };
-    return bench::Seconds(run, kRuns);
+void RunToFirstPaint(const QStringList& arguments) {
+    QProcess program;
+    program.start(platform::ProgramFolder() + "/kvdm_first_paint", arguments);
+    EXPECT_TRUE(program.waitForFinished() && program.exitStatus() == QProcess::NormalExit);
 }
 
-const bench::SpeedTarget kStart(
-    "kvdm, start to 100,000 lines painted: against the engine's time plus two empty starts", 1, [] {
-        const QStringList pair = WritePair(100'000);
-        const Application engineStarted;
-        const auto compare = [&] {
-            const std::uint32_t flags = kvd::kAnyLineEnd | kvd::kIgnoreWhitespace | kvd::kInlineChanges;
-            EXPECT_FALSE(kvdmgui::Comparison().Load(pair, flags, kvdmgui::kInlineSimplify.fallback));
-        };
-        return SecondsToFirstPaint(pair) / (bench::Seconds(compare, kRuns) + 2 * SecondsToFirstPaint({}));
-    });
+double StartRatio() {
+    const QStringList pair = WritePair(100'000);
+    const Application engineStarted;
+    const auto compare = [&] {
+        const std::uint32_t flags = kvd::kAnyLineEnd | kvd::kIgnoreWhitespace | kvd::kInlineChanges;
+        EXPECT_FALSE(kvdmgui::Comparison().Load(pair, flags, kvdmgui::kInlineSimplify.fallback));
+    };
+
+    // The three take turns, so that a busy spell of the machine does not fall on one alone.
+    double painted = std::numeric_limits<double>::infinity();
+    double engine = painted;
+    double empty = painted;
+    for (int round = 0; round < 3 * kRuns; ++round) {
+        painted = std::min(painted, bench::Seconds([&] { RunToFirstPaint(pair); }, 1));
+        engine = std::min(engine, bench::Seconds(compare, 1));
+        empty = std::min(empty, bench::Seconds([] { RunToFirstPaint({}); }, 1));
+    }
+    return painted / (engine + 2 * empty);
+}
+
+const bench::SpeedTarget kStart("kvdm, start to 100,000 lines painted: against the engine's time plus two empty starts",
+                                1, StartRatio);
 
 // Steps back from the far end of the text, and repaints the whole window after each step.
 double SecondsToScroll(const QStringList& pair, Qt::Orientation orientation) {
