@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+
 #include "tests/client/core/test_client.h"
 #include "tests/support/proxy.h"
 
