@@ -13,8 +13,9 @@ CAddFilesDlg::CAddFilesDlg(const QString& startFolder, const QStringList& projec
     : Dialog("addFilesDlg", tr("Add Files"), parent), types_(ComboBox("fileTypes", FileGroupFilters(fileTypes))) {
     for (const QString& name : projectFiles) foldedProjectFiles_ << name.toCaseFolded();
     types_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    SetBody({Grow(folders_, 5), Labelled(tr("&List files of type:"), types_), Grow(chooser_, 4), checkOut_});
-    SetInitialSize(80, 36);
+    QBoxLayout* files = Column({Grow(chooser_), Labelled(tr("&List files of type:"), types_)});
+    SetBody({Grow(Row({Grow(folders_), Grow(files, 2)})), checkOut_});
+    SetInitialSize(116, 28);
 
     connect(folders_, &FolderPicker::folderSelected, this, &CAddFilesDlg::ListFiles);
     connect(types_, &QComboBox::currentIndexChanged, this, &CAddFilesDlg::ListFiles);
