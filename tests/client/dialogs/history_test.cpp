@@ -142,8 +142,8 @@ TEST(ProjectHistoryDlg, SendsOnlyTickedDatesWithinTheServersYears) {
     Child<QDateEdit>(dialog, "fromDate").setDate({2004, 3, 7});
     Accept(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.FromDate(), "03/07/2004");
-    EXPECT_EQ(dialog.ToDate(), "");
+    EXPECT_EQ(dialog.Options().fromDate, "03/07/2004");
+    EXPECT_EQ(dialog.Options().toDate, "");
 }
 
 }  // namespace
