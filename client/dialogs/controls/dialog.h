@@ -23,9 +23,8 @@ public:
 
 protected:
     // The buttons are named "ok", "cancel" and "close". Tab follows the order of the items.
-    QDialogButtonBox* SetBody(LayoutItems items,
-                              QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok |
-                                                                          QDialogButtonBox::Cancel);
+    QDialogButtonBox* SetBody(LayoutItems items, QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok |
+                                                                                             QDialogButtonBox::Cancel);
     // The size at which it opens, in characters and lines of its font, unless its controls or caption need more.
     void SetInitialSize(int characters, int lines = 0);
 
