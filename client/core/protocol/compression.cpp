@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -30,6 +31,11 @@ quint32 Checksum(QByteArrayView bytes) {
     return static_cast<quint32>(crc32_z(0, Data(bytes), bytes.size()));
 }
 
+void AppendToBody(QByteArray& body, QByteArrayView bytes) {
+    body.resize(body.size() + bytes.size());
+    std::ranges::copy(bytes, body.end() - bytes.size());
+}
+
 Inflater::Inflater(qsizetype expectedSize) : stream_(std::make_unique<z_stream>()), missing_(expectedSize) {
     if (inflateInit(stream_.get()) != Z_OK) throw std::bad_alloc();
 }
@@ -49,7 +55,7 @@ bool Inflater::Feed(QByteArrayView bytes, QByteArray& out) {
         const auto produced = static_cast<qsizetype>(piece.size() - stream_->avail_out);
         if ((result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) || produced > missing_) return false;
 
-        out.append(reinterpret_cast<const char*>(piece.data()), produced);
+        AppendToBody(out, QByteArrayView(piece.data(), produced));
         missing_ -= produced;
         ended_ = result == Z_STREAM_END;
         if (stream_->avail_out > 0) break;

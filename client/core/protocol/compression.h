@@ -11,6 +11,9 @@ namespace ryx {
 QByteArray CompressBody(QByteArrayView body);
 quint32 Checksum(QByteArrayView bytes);
 
+// Grows a body where it lies. QByteArray::append would copy it, which doubles the memory that a large file takes.
+void AppendToBody(QByteArray& body, QByteArrayView bytes);
+
 // Inflates a body piece by piece as it arrives, so that the compressed form is never held.
 class Inflater {
 public:

@@ -79,7 +79,7 @@ ReplyReader::Event ReplyReader::ReadBody(QByteArrayView& bytes) {
     bytes = bytes.sliced(piece.size());
     bodyReceived_ += piece.size();
     if (!inflater_) {
-        reply_.body.append(piece);
+        AppendToBody(reply_.body, piece);
     } else if (!inflater_->Feed(piece, reply_.body)) {
         return Fail();
     }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+
 #include "client/core/cache/busy_bracket.h"
 #include "client/core/cache/cache_format.h"
 #include "client/core/cache/cache_paths.h"
