@@ -36,7 +36,10 @@ CProjectHistoryDlg::CProjectHistoryDlg(QWidget* parent)
 }
 
 requests::ProjectHistoryOptions CProjectHistoryDlg::Options() const {
-    return {.recursive = recursive_->isChecked(), .includeFiles = includeFiles_->isChecked(), .fromDate = from_.Text(), .toDate = to_.Text()};
+    return {.recursive = recursive_->isChecked(),
+            .includeFiles = includeFiles_->isChecked(),
+            .fromDate = from_.Text(),
+            .toDate = to_.Text()};
 }
 
 bool CProjectHistoryDlg::Validate() {

@@ -1,7 +1,9 @@
 #include "client/workbench/commands/add_commands.h"
 
 #include <optional>
+
 #include <QDir>
+
 #include "client/dialogs/controls/messages.h"
 #include "client/dialogs/files/add_files_dlg.h"
 #include "client/dialogs/files/comment_dlg.h"

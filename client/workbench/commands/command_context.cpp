@@ -11,6 +11,11 @@ bool CommandContext::ShowsOptions(const Flag& setting) const {
     return settings.Get(setting) || QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
+void CommandContext::WhenReady(std::function<void()> task) const {
+    if (session.IsConnected()) return session.WhenIdle(std::move(task));
+    ShowMessage(window, QObject::tr("Disconnected from server"));
+}
+
 bool CommandContext::EnsureWorkingFolder(const QString& project) const {
     const auto hasFolder = [&] { return !session.Tree().GetProjectWorkingFolder(project).isEmpty(); };
     if (hasFolder()) return true;

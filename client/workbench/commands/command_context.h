@@ -25,6 +25,9 @@ struct CommandContext {
     bool ShowsOptions(const Flag& setting) const;
     // For one operation, as the settings have it.
     SharedPolicy NewPolicy() const { return std::make_shared<ModifiedFilePolicy>(settings); }
+    // For what can be asked for at any time, as from a modeless dialog: runs it once the current operation has ended.
+    // Without a connection, says so.
+    void WhenReady(std::function<void()> task) const;
 
     // False when the project has no working folder, and the user, told so, sets none.
     bool EnsureWorkingFolder(const QString& project) const;

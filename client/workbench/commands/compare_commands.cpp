@@ -57,8 +57,9 @@ void CompareCommands::CompareVersions(const QString& project, const QString& nam
 void CompareCommands::ShowMergeForFile(const WorkingFile& file) {
     const CFileRecord* record = session_.Files().Record(file);
     if (!record || record->localVersion <= 0) {
-        ShowMessage(context_.window,
-                    QObject::tr("Files of \"Unknown\" status cannot be merged because the baseline version is unknown."));
+        ShowMessage(
+            context_.window,
+            QObject::tr("Files of \"Unknown\" status cannot be merged because the baseline version is unknown."));
         return;
     }
     const auto job = MergeJob::Create(session_.Files(), file, record->localVersion);

@@ -14,7 +14,9 @@ void RequestFileList(Session& session, const QString& project, const CookieOpera
     const auto proceed = [project, operation](const CProtocolMessage&) {
         if (operation.onFileList && !IsCancelled(operation)) operation.onFileList(project);
     };
-    const auto options = requests::ClientFileListOptions(session.App(), operation.cookie);
+    auto options = requests::ClientFileListOptions(session.App(), operation.cookie);
+    // Branching must know which files are shared, even when the file list does not show it.
+    if (operation.cookie == cookie::kBranchFiles) options.shareInfo = true;
     if (session.Send(requests::GetFileList(project, options), {.onSuccess = proceed})) {
         session.User().AddStatusLine("Updating file list: " + project);
     }

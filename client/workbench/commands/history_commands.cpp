@@ -1,6 +1,7 @@
 #include "client/workbench/commands/history_commands.h"
 
 #include <QPointer>
+
 #include "client/dialogs/history/project_history_dlg.h"
 #include "client/dialogs/projects/command_options_dlg.h"
 

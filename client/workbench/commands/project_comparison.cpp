@@ -1,9 +1,12 @@
 #include "client/workbench/commands/project_comparison.h"
 
 #include <filesystem>
+
 #include <QDeadlineTimer>
 #include <QDir>
+
 #include "client/workbench/commands/cookie_operation.h"
+#include "platform/folders.h"
 
 namespace ryx {
 namespace {
@@ -51,7 +54,7 @@ void ProjectComparison::CollectProjectDiffFiles(const QString& project) {
     for (const auto& child : record->Children()) {
         if (recursive_ && !child->cloaked) collected << child->Name();
     }
-    session_.Files().CreateWorkingFolder(trees_->remote->PathOf(place));
+    MakeFolder(trees_->remote->PathOf(place));
     CopyFolderTree(folder, place, collected);
 }
 
@@ -75,7 +78,7 @@ void ProjectComparison::CollectFile(const WorkingFile& file, const QString& plac
 }
 
 void ProjectComparison::CopyFolderTree(const QString& folder, const QString& place, const QSet<QString>& except) {
-    if (!session_.Files().CreateWorkingFolder(trees_->local->PathOf(place)) || folder.isEmpty()) return;
+    if (!MakeFolder(trees_->local->PathOf(place)) || folder.isEmpty()) return;
     const auto filter = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
     for (const QFileInfo& entry : QDir(folder).entryInfoList(filter, QDir::Unsorted)) {
         if (except.contains(entry.fileName())) continue;
@@ -87,6 +90,12 @@ void ProjectComparison::CopyFolderTree(const QString& folder, const QString& pla
             Queue([=, this] { CopyFolderTree(source, below); });
         }
     }
+}
+
+bool ProjectComparison::MakeFolder(const QString& folder) {
+    if (platform::CreateFolderPath(folder)) return true;
+    session_.User().ReportFailure(QObject::tr("Unable to create directory: %1").arg(folder));
+    return false;
 }
 
 bool ProjectComparison::CopyLocalFile(const QString& source, const QString& target) {

@@ -3,9 +3,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+
 #include <QFileInfo>
 #include <QSet>
 #include <QTimer>
+
 #include "client/core/session/session.h"
 #include "platform/temp_folder.h"
 
@@ -32,6 +34,8 @@ private:
     // `place` is a path below the top of both trees.
     void CollectFile(const WorkingFile& file, const QString& place);
     void CopyFolderTree(const QString& folder, const QString& place, const QSet<QString>& except = {});
+    // These two tell the user when they fail.
+    bool MakeFolder(const QString& folder);
     bool CopyLocalFile(const QString& source, const QString& target);
     void LaunchProjectDiff();
 

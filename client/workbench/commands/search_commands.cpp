@@ -1,6 +1,7 @@
 #include "client/workbench/commands/search_commands.h"
 
 #include <algorithm>
+
 #include "client/workbench/commands/cookie_operation.h"
 
 namespace ryx {
@@ -57,7 +58,8 @@ void SearchCommands::Act(Action action, const QStringList& paths, const QPointer
         case Action::CheckIn: return actors_.checkIn.CheckInFoundFiles(paths, removeRows);
         case Action::Get: ForEach(paths, &SearchCommands::Get); return;
         case Action::CheckOut:
-            if (ForEach(paths, &SearchCommands::CheckOut) && dialog && dialog->IsSearchFor(status::kRenegade)) removeRows();
+            if (ForEach(paths, &SearchCommands::CheckOut) && dialog && dialog->IsSearchFor(status::kRenegade))
+                removeRows();
             return;
         case Action::UndoCheckOut:
             if (ForEach(paths, &SearchCommands::UndoCheckOut)) removeRows();

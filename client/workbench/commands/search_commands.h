@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "client/dialogs/search/search_results_dlg.h"
 #include "client/dialogs/search/status_search_dlg.h"
 #include "client/workbench/commands/check_in_commands.h"

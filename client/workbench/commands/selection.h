@@ -35,6 +35,8 @@ struct Selection {
 
     bool Ready() const { return connected && idle; }
     bool OneFile() const { return files.size() == 1; }
+    // None while commands act on the project.
+    QStringList FilesActedOn() const { return tree ? QStringList() : files; }
 
     // Fills in what the records and the disk say of `project` and `files`.
     void Describe(const ProjectTree& projects, const QString& user);

@@ -85,7 +85,9 @@ void StructureCommands::OnBranch() {
         selection.tree, context_.window);
     if (!dialog.Run()) return;
 
-    const auto branch = [this, comment = dialog.Comment()](const WorkingFile& file) { return BranchFile(file, comment); };
+    const auto branch = [this, comment = dialog.Comment()](const WorkingFile& file) {
+        return BranchFile(file, comment);
+    };
     if (!selection.tree) return ForEachFile(session_, selection.project, selection.files, branch);
     const auto branchListed = [this, branch](const QString& project) { ForEachFile(session_, project, branch); };
     StartCookieOperation(session_, selection.project,

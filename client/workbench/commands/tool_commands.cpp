@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
+
 #include "client/dialogs/bugs/bugs_dlg.h"
 #include "client/dialogs/connect/change_password_dlg.h"
 #include "client/dialogs/controls/desktop.h"

@@ -5,7 +5,10 @@
 
 #include "client/dialogs/controls/icons.h"
 #include "client/dialogs/controls/messages.h"
+#include "client/dialogs/help/help_dialogs.h"
+#include "client/dialogs/options/options_dlg.h"
 #include "client/workbench/commands/connect_commands.h"
+#include "client/workbench/commands/tool_commands.h"
 
 namespace ryx {
 namespace {
@@ -37,6 +40,9 @@ CMainFrame::CMainFrame(CRyxApp& app)
     AddContextMenu(panes_->FileView().List(), ContextMenu::Files);
     AddKeys();
     BindCommands();
+    BindStructureCommands();
+    BindInspectingCommands();
+    BindToolCommands();
     FollowSession();
 
     panes_->FocusPane(Panes::Pane::Tree);
@@ -104,6 +110,62 @@ void CMainFrame::BindCommands() {
     actions_.Bind(CheckOut, [this] { get_.OnCheckOut(); });
     actions_.Bind(CheckIn, [this] { checkIn_.OnCheckIn(); });
     actions_.Bind(UndoCheckOut, [this] { undo_.OnUndoCheckOut(); });
+}
+
+void CMainFrame::BindStructureCommands() {
+    actions_.Bind(Command::CreateProject, [this] { add_.OnCreateProject(); });
+    actions_.Bind(Command::AddFiles, [this] { add_.OnAddFiles(); });
+    actions_.Bind(Command::Delete, [this] { structure_.OnDelete(); });
+    actions_.Bind(Command::Rename, [this] { structure_.OnRename(); });
+    actions_.Bind(Command::Move, [this] { structure_.OnMove(); });
+    actions_.Bind(Command::Label, [this] { structure_.OnLabel(); });
+    actions_.Bind(Command::Share, [this] { structure_.OnShare(); });
+    actions_.Bind(Command::Branch, [this] { structure_.OnBranch(); });
+    actions_.Bind(Command::WebDeploy, [this] { structure_.OnWebDeploy(); });
+    actions_.Bind(Command::CloakProject, [this] { structure_.OnCloakProject(); });
+
+    const auto addDropped = [this](const QStringList& paths, const QString& project) {
+        context_.WhenReady([=, this] {
+            if (add_.AddDropped(project, paths)) panes_->ProjectView().SelectProject(project);
+        });
+    };
+    connect(&panes_->ProjectView(), &CVermProjectView::pathsDropped, this, addDropped);
+    connect(&panes_->FileView(), &CVermFileView::pathsDropped, this,
+            [=, this](const QStringList& paths) { addDropped(paths, panes_->GetSelectedProjectPath()); });
+}
+
+void CMainFrame::BindInspectingCommands() {
+    using enum Command;
+    for (const Command command : {ViewFile, ViewButton}) actions_.Bind(command, [this] { view_.OnViewFile(); });
+    for (const Command command : {EditFile, EditButton}) actions_.Bind(command, [this] { view_.OnEditFile(); });
+    actions_.Bind(ShowDifferences, [this] { compare_.OnShowDifferences(); });
+    actions_.Bind(ShowMerge, [this] { compare_.OnShowMerge(); });
+    actions_.Bind(ResolveStatus, [this] { compare_.OnResolveStatus(); });
+    actions_.Bind(ShowHistory, [this] { history_.OnShowHistory(); });
+    actions_.Bind(StatusSearch, [this] { search_.OnStatusSearch(); });
+    actions_.Bind(Properties, [this] { OnProperties(context_); });
+
+    connect(&panes_->FileView(), &CVermFileView::fileDoubleClicked, this, [this] { view_.OnDoubleClick(); });
+    connect(&checkIn_, &CheckInCommands::diffRequested, this,
+            [this](const QString& project, const QString& name) { compare_.ShowDifferences(project, name); });
+    connect(&session_, &Session::unmergedFilesRequested, this,
+            [this](const std::vector<FoundFile>& files) { search_.ShowResults(files, status::kNeedsMerge); });
+}
+
+void CMainFrame::BindToolCommands() {
+    using enum Command;
+    actions_.Bind(ChangePassword, [this] { OnChangePassword(context_); });
+    actions_.Bind(ShowMyOpenBugs, [this] { OnShowMyOpenBugs(context_); });
+    actions_.Bind(ExploreWorkingFolder, [this] { OnExploreWorkingFolder(context_); });
+    actions_.Bind(CopyToClipboard, [this] { OnCopyToClipboard(context_); });
+    actions_.Bind(UsersGuide, [this] { OnUsersGuide(context_); });
+    actions_.Bind(Support, [this] { CSupportDlg(this).Run(); });
+    actions_.Bind(About, [this] { CAboutDlg(this).Run(); });
+    actions_.Bind(Options, [this] {
+        if (COptionsDlg(session_.App(), this).Run()) ApplyOptions();
+    });
+
+    connect(&checkIn_, &CheckInCommands::bugListRequested, this, [this] { OnShowMyOpenBugs(context_); });
 }
 
 void CMainFrame::AddKeys() {

@@ -2,9 +2,15 @@
 
 #include <QMainWindow>
 
+#include "client/workbench/commands/add_commands.h"
 #include "client/workbench/commands/check_in_commands.h"
+#include "client/workbench/commands/compare_commands.h"
 #include "client/workbench/commands/get_commands.h"
+#include "client/workbench/commands/history_commands.h"
+#include "client/workbench/commands/search_commands.h"
+#include "client/workbench/commands/structure_commands.h"
 #include "client/workbench/commands/undo_commands.h"
+#include "client/workbench/commands/view_commands.h"
 #include "client/workbench/frame/command_actions.h"
 #include "client/workbench/frame/menus.h"
 #include "client/workbench/frame/panes.h"
@@ -36,6 +42,9 @@ protected:
 
 private:
     void BindCommands();
+    void BindStructureCommands();
+    void BindInspectingCommands();
+    void BindToolCommands();
     void AddKeys();
     void AddContextMenu(QWidget& widget, ContextMenu kind);
     void FollowSession();
@@ -56,6 +65,12 @@ private:
     GetCommands get_{context_};
     CheckInCommands checkIn_{context_};
     UndoCommands undo_{context_};
+    AddCommands add_{context_};
+    StructureCommands structure_{context_};
+    ViewCommands view_{context_, get_};
+    CompareCommands compare_{context_};
+    HistoryCommands history_{context_, get_, compare_};
+    SearchCommands search_{context_, {get_, checkIn_, undo_, view_, compare_, history_}};
 };
 
 }  // namespace ryx

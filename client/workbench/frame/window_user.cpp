@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "client/dialogs/bugs/bug_tracking_login_dlg.h"
 #include "client/dialogs/connect/login_dlg.h"
 #include "client/dialogs/controls/messages.h"
 #include "client/dialogs/files/modified_file_dlg.h"
@@ -39,7 +40,8 @@ std::optional<Credentials> WindowUser::AskLogin(const LoginQuestion& question) {
 }
 
 std::optional<BugTrackingLogin> WindowUser::AskBugTrackingLogin() {
-    return std::nullopt;
+    CBugTrackingLoginDlg dialog(window_);
+    return dialog.Run() ? std::optional(dialog.Login()) : std::nullopt;
 }
 
 bool WindowUser::WaitForCache(const std::function<bool()>& tryLock) {
