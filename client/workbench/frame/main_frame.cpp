@@ -1,6 +1,9 @@
 #include "client/workbench/frame/main_frame.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QScreen>
 #include <QShortcut>
 
 #include "client/dialogs/controls/icons.h"
@@ -154,7 +157,12 @@ void CMainFrame::OnLoggedIn() {
 
 void CMainFrame::RestorePlacement() {
     const QPoint topLeft(settings_.Get(kWindowLeft), settings_.Get(kWindowTop));
-    resize(settings_.Get(kWindowRight) - topLeft.x(), settings_.Get(kWindowBottom) - topLeft.y());
+    int right = settings_.Get(kWindowRight);
+    // Until the user has sized it, the window is wide enough for every column.
+    if (right == kWindowRight.fallback && topLeft.x() == kWindowLeft.fallback) {
+        right = std::max(right, std::min(topLeft.x() + panes_->FittingWidth(), screen()->availableGeometry().right()));
+    }
+    resize(right - topLeft.x(), settings_.Get(kWindowBottom) - topLeft.y());
     // The screen that it was on may be gone.
     if (QGuiApplication::screenAt(topLeft)) move(topLeft);
 }

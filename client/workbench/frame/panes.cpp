@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 namespace ryx {
 namespace {
 
@@ -76,6 +79,12 @@ void Panes::ApplySettings() {
 void Panes::StoreSizes() {
     session_.App().settings.Set(kTreeViewWidth, projects_->width());
     session_.App().settings.Set(kTreeViewHeight, projects_->height());
+}
+
+int Panes::FittingWidth() const {
+    const CFileListCtrl& list = files_->List();
+    return session_.App().settings.Get(kTreeViewWidth) + handleWidth() + 2 * list.frameWidth() +
+           list.header()->length() + list.verticalScrollBar()->sizeHint().width();
 }
 
 void Panes::SetActivePane(Pane pane) {

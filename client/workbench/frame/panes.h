@@ -32,6 +32,8 @@ public:
     void Resume();
     void ApplySettings();
     void StoreSizes();
+    // What the tree and all the columns of the file list need.
+    int FittingWidth() const;
 
 signals:
     // Of the project, the files, their rows or the active pane.
