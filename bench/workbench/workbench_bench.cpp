@@ -92,6 +92,7 @@ const SpeedTarget kPause("The window's longest pause in that get: against the wh
 
 const SpeedTarget kShow("Show a project and sort it by each column: 50,000 files against 5,000", 15, [] {
     return Growth([](Client& client) {
+        client.NextFolder();
         client.Run(Command::GetLatestVersion);
         return Seconds(
             [&] {

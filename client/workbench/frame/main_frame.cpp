@@ -100,8 +100,11 @@ void CMainFrame::BindCommands() {
     actions_.Bind(Stop, [this] { session_.StopOperation(); });
     actions_.Bind(SetWorkingFolder, [this] { context_.SetWorkingFolder(CurrentSelection().project); });
     actions_.Bind(Exit, [this] { close(); });
-    actions_.Bind(RefreshFileList, [this] { session_.RequestFileList(CurrentSelection().project); });
-    actions_.Bind(RefreshProjectTree, [this] { session_.RequestProjectTree(CurrentSelection().project); });
+    actions_.Bind(RefreshFileList, [this] { panes_->RefreshFileList(); });
+    actions_.Bind(RefreshProjectTree, [this] {
+        const QString project = panes_->GetSelectedProjectPath();
+        if (!project.isEmpty()) session_.RequestProjectTree(project);
+    });
     actions_.Bind(ClearStatusWindow, [this] { panes_->StatusWindow().Clear(); });
     actions_.Bind(GetLatestVersion, [this] { get_.OnGetLatestVersion(); });
     actions_.Bind(CheckOut, [this] { get_.OnCheckOut(); });
@@ -140,9 +143,7 @@ void CMainFrame::FollowSession() {
     connect(&session_, &Session::loggedIn, this, &CMainFrame::OnLoggedIn);
 
     connect(&timers_, &SessionTimers::refreshDue, this, [this] {
-        const std::optional<BusyShare> busy = session_.TryBeginBusy();
-        const QString project = panes_->GetSelectedProjectPath();
-        if (busy && !project.isEmpty()) session_.RequestFileList(project);
+        if (const std::optional<BusyShare> busy = session_.TryBeginBusy()) panes_->RefreshFileList();
     });
 }
 

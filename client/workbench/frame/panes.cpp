@@ -63,12 +63,16 @@ void Panes::SelectAllFiles() {
     files_->List().selectAll();
 }
 
+void Panes::RefreshFileList() {
+    const QString project = GetSelectedProjectPath();
+    if (!project.isEmpty()) session_.RequestFileList(project);
+}
+
 void Panes::Resume() {
     if (!treeReady_) return;
     const std::optional<BusyShare> busy = session_.TryBeginBusy();
-    const QString project = GetSelectedProjectPath();
     files_->List().Files().UpdateProjectRows();
-    if (busy && busy->Reloaded() && !project.isEmpty()) session_.RequestFileList(project);
+    if (busy && busy->Reloaded()) RefreshFileList();
 }
 
 void Panes::ApplySettings() {

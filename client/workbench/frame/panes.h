@@ -28,6 +28,7 @@ public:
     void FocusPane(Pane pane);
     void SelectAllFiles();
 
+    void RefreshFileList();
     // Picks up what other programs have done to the cache and to the working folder.
     void Resume();
     void ApplySettings();

@@ -296,6 +296,8 @@ TEST_F(DailyWork, ACommentOutlivesALostConnectionButNotAnotherLogin) {
     CheckOutAndEdit("a.txt");
     Run(Command::CheckIn);
     Type(OpenDialog("checkInDlg"), "comment", "Worth keeping");
+    SelectProject("$/App/Lib");
+    Session().NoteSelectedProject("$/App/Lib", true);
     ExpectMessage("Server closed connection");
     server.DropConnections();
     Settle();
@@ -305,6 +307,7 @@ TEST_F(DailyWork, ACommentOutlivesALostConnectionButNotAnotherLogin) {
     ConfirmCheckIn();
     EXPECT_EQ(server.Comment("$/App/a.txt"), "Worth keeping");
 
+    SelectProject("$/App");
     CheckOutAndEdit("b.txt");
     Run(Command::CheckIn);
     logInAs("bob");
