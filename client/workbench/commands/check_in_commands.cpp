@@ -24,7 +24,7 @@ void CheckInCommands::OnCheckIn() {
 
     const auto checkIn = [this, selection](const SharedOperation& operation) {
         const auto step = [this, operation](const WorkingFile& file) { return CheckInIfHeld(file, operation); };
-        if (!selection.tree) return ForEachFile(session_, selection.project, selection.files, step);
+        if (!selection.tree) return ForEachListedFile(session_, selection.project, selection.files, step);
         ForEachFileOfProjects(session_, selection.project,
                               {.cookie = cookie::kCheckinFiles, .recursive = operation->answer.recursive}, step);
     };

@@ -3,6 +3,14 @@
 #include "client/dialogs/controls/messages.h"
 
 namespace ryx {
+namespace {
+
+bool IsListLoaded(Session& session, const QString& project) {
+    const CProjectRecord* record = session.Tree().FindProjectItem(project);
+    return record && record->fileListLoaded;
+}
+
+}  // namespace
 
 bool ConfirmCheckOut(const CommandContext& context, const WorkingFile& file, const QString& verb) {
     const Workspace& files = context.session.Files();
@@ -17,14 +25,17 @@ bool ConfirmCheckOut(const CommandContext& context, const WorkingFile& file, con
     return AskYesNo(context.window, question, QMessageBox::Warning);
 }
 
+void ForEachListedFile(Session& session, const QString& project, const QStringList& names,
+                       const std::function<bool(const WorkingFile&)>& step) {
+    const auto run = [=, &session](const CProtocolMessage&) { ForEachFile(session, project, names, step); };
+    IsListLoaded(session, project) ? run({}) : session.RequestFileList(project, false, {.onSuccess = run});
+}
+
 void ForEachFileOfProjects(Session& session, const QString& project, CookieOperation operation,
                            const std::function<bool(const WorkingFile&)>& step) {
     const BusyShare busy = session.BeginBusy();
     operation.onFileList = [&session, step](const QString& listed) { ForEachFile(session, listed, step); };
-
-    // The cache does not say who holds a file.
-    const CProjectRecord* record = session.Tree().FindProjectItem(project);
-    if (!record || !record->fileListLoaded) return StartCookieOperation(session, project, operation);
+    if (!IsListLoaded(session, project)) return StartCookieOperation(session, project, operation);
     operation.onFileList(project);
     ContinueInSubprojects(session, project, operation);
 }

@@ -36,7 +36,7 @@ void UndoCommands::OnUndoCheckOut() {
     const auto step = [this, policy, action = options.localCopy](const WorkingFile& file) {
         return !ConfirmCheckOut(context_, file, QObject::tr("undo checkout")) || UndoCheckOutFile(file, action, policy);
     };
-    if (!selection.tree) return ForEachFile(session_, selection.project, selection.files, step);
+    if (!selection.tree) return ForEachListedFile(session_, selection.project, selection.files, step);
     ForEachFileOfProjects(session_, selection.project,
                           {.cookie = CookieOf(options.localCopy), .recursive = options.recursive, .policy = policy},
                           step);

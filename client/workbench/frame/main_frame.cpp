@@ -1,6 +1,9 @@
 #include "client/workbench/frame/main_frame.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QScreen>
 #include <QShortcut>
 
 #include "client/dialogs/controls/icons.h"
@@ -103,8 +106,11 @@ void CMainFrame::BindCommands() {
     actions_.Bind(Stop, [this] { session_.StopOperation(); });
     actions_.Bind(SetWorkingFolder, [this] { context_.SetWorkingFolder(CurrentSelection().project); });
     actions_.Bind(Exit, [this] { close(); });
-    actions_.Bind(RefreshFileList, [this] { session_.RequestFileList(CurrentSelection().project); });
-    actions_.Bind(RefreshProjectTree, [this] { session_.RequestProjectTree(CurrentSelection().project); });
+    actions_.Bind(RefreshFileList, [this] { panes_->RefreshFileList(); });
+    actions_.Bind(RefreshProjectTree, [this] {
+        const QString project = panes_->GetSelectedProjectPath();
+        if (!project.isEmpty()) session_.RequestProjectTree(project);
+    });
     actions_.Bind(ClearStatusWindow, [this] { panes_->StatusWindow().Clear(); });
     actions_.Bind(GetLatestVersion, [this] { get_.OnGetLatestVersion(); });
     actions_.Bind(CheckOut, [this] { get_.OnCheckOut(); });
@@ -199,9 +205,7 @@ void CMainFrame::FollowSession() {
     connect(&session_, &Session::loggedIn, this, &CMainFrame::OnLoggedIn);
 
     connect(&timers_, &SessionTimers::refreshDue, this, [this] {
-        const std::optional<BusyShare> busy = session_.TryBeginBusy();
-        const QString project = panes_->GetSelectedProjectPath();
-        if (busy && !project.isEmpty()) session_.RequestFileList(project);
+        if (const std::optional<BusyShare> busy = session_.TryBeginBusy()) panes_->RefreshFileList();
     });
 }
 
@@ -216,7 +220,12 @@ void CMainFrame::OnLoggedIn() {
 
 void CMainFrame::RestorePlacement() {
     const QPoint topLeft(settings_.Get(kWindowLeft), settings_.Get(kWindowTop));
-    resize(settings_.Get(kWindowRight) - topLeft.x(), settings_.Get(kWindowBottom) - topLeft.y());
+    int right = settings_.Get(kWindowRight);
+    // Until the user has sized it, the window is wide enough for every column.
+    if (right == kWindowRight.fallback && topLeft.x() == kWindowLeft.fallback) {
+        right = std::max(right, std::min(topLeft.x() + panes_->FittingWidth(), screen()->availableGeometry().right()));
+    }
+    resize(right - topLeft.x(), settings_.Get(kWindowBottom) - topLeft.y());
     // The screen that it was on may be gone.
     if (QGuiApplication::screenAt(topLeft)) move(topLeft);
 }

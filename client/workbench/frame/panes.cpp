@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 namespace ryx {
 namespace {
 
@@ -60,12 +63,16 @@ void Panes::SelectAllFiles() {
     files_->List().selectAll();
 }
 
+void Panes::RefreshFileList() {
+    const QString project = GetSelectedProjectPath();
+    if (!project.isEmpty()) session_.RequestFileList(project);
+}
+
 void Panes::Resume() {
     if (!treeReady_) return;
     const std::optional<BusyShare> busy = session_.TryBeginBusy();
-    const QString project = GetSelectedProjectPath();
     files_->List().Files().UpdateProjectRows();
-    if (busy && busy->Reloaded() && !project.isEmpty()) session_.RequestFileList(project);
+    if (busy && busy->Reloaded()) RefreshFileList();
 }
 
 void Panes::ApplySettings() {
@@ -76,6 +83,12 @@ void Panes::ApplySettings() {
 void Panes::StoreSizes() {
     session_.App().settings.Set(kTreeViewWidth, projects_->width());
     session_.App().settings.Set(kTreeViewHeight, projects_->height());
+}
+
+int Panes::FittingWidth() const {
+    const CFileListCtrl& list = files_->List();
+    return session_.App().settings.Get(kTreeViewWidth) + handleWidth() + 2 * list.frameWidth() +
+           list.header()->length() + list.verticalScrollBar()->sizeHint().width();
 }
 
 void Panes::SetActivePane(Pane pane) {

@@ -28,10 +28,13 @@ public:
     void FocusPane(Pane pane);
     void SelectAllFiles();
 
+    void RefreshFileList();
     // Picks up what other programs have done to the cache and to the working folder.
     void Resume();
     void ApplySettings();
     void StoreSizes();
+    // What the tree and all the columns of the file list need.
+    int FittingWidth() const;
 
 signals:
     // Of the project, the files, their rows or the active pane.

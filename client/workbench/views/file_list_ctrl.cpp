@@ -27,6 +27,7 @@ constexpr std::array<ColumnSpec, kFileColumnCount> kColumns{{
     {&kViewStatusColumn, 2},
 }};
 constexpr int kTitlePadding = 15;
+constexpr Time kWideDate = std::chrono::sys_days(std::chrono::November / 28 / 2000) + std::chrono::hours(22);
 constexpr int kStatusColumn = static_cast<int>(FileColumn::Status);
 constexpr int kNarrowestStatusColumn = 100;
 
@@ -133,8 +134,12 @@ int CFileListCtrl::StoredWidth(int column) const {
         fontMetrics().horizontalAdvance(files_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
     const int stored = settings_.Get(kColumnWidths[column]);
     if (stored <= 0) return kColumns[column].titleWidths * title + kTitlePadding;
-    // Only the user makes a column too narrow for its title and the sort mark.
-    return stored == kColumnWidths[column].fallback ? std::max(stored, title + 2 * kTitlePadding) : stored;
+    if (stored != kColumnWidths[column].fallback) return stored;
+
+    // Only the user makes a column too narrow for its title and the sort mark, or for a date.
+    const bool holdsDates = FileColumn(column) == FileColumn::LocalDate || FileColumn(column) == FileColumn::RemoteDate;
+    const int date = holdsDates ? fontMetrics().horizontalAdvance(FormatLocalDateTime(kWideDate)) : 0;
+    return std::max({stored, title + 2 * kTitlePadding, date + kTitlePadding});
 }
 
 void CFileListCtrl::OnColumnResized(int column, int oldWidth, int width) {
