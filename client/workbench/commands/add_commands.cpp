@@ -37,7 +37,6 @@ void AddCommands::OnAddFiles() {
     if (answer.checkOut && !EnsureFolderForCheckOut(selection.project)) return;
     if (isFolder && IsTaken(selection.project, NameOf(answer.folder))) return;
 
-    const BusyShare busy = session_.BeginBusy();
     const Options options{.comment = answer.comment, .recursive = answer.recursive, .checkOut = answer.checkOut};
     if (isFolder) AddFolder(answer.folder, selection.project, options);
     for (const QString& file : answer.files) AddFile(file, selection.project, options);
@@ -79,18 +78,21 @@ bool AddCommands::EnsureFolderForCheckOut(const QString& project) {
 }
 
 void AddCommands::AddFile(const QString& localPath, const QString& project, const Options& options) {
-    if (!session_.IsConnected() || !CanName(localPath)) return;
-    const auto upload = ReadUpload(session_.App(), localPath);
-    if (!upload) return session_.User().ReportFailure(QObject::tr("Unable to open file:%1").arg(localPath));
-    session_.Send(
-        requests::AddFile(project, NameOf(localPath), *upload, options.comment, options.checkOut, Program::Client),
-        {.sent = Fingerprint::Of(upload->contents)});
+    if (!CanName(localPath)) return;
+    steps_.Add([=, this] {
+        const auto upload = ReadUpload(session_.App(), localPath);
+        if (!upload) return session_.User().ReportFailure(QObject::tr("Unable to open file:%1").arg(localPath));
+        session_.Send(
+            requests::AddFile(project, NameOf(localPath), *upload, options.comment, options.checkOut, Program::Client),
+            {.sent = Fingerprint::Of(upload->contents)});
+    });
 }
 
 // The server takes requests in order, so each project exists by the time its files arrive.
 void AddCommands::AddFolder(const QString& folder, const QString& parent, const Options& options) {
     const QString project = JoinDatabasePath(parent, NameOf(folder));
-    if (!CanName(folder) || !session_.Send(requests::CreateProject(project, options.comment))) return;
+    if (!CanName(folder)) return;
+    steps_.Add([=, this] { session_.Send(requests::CreateProject(project, options.comment)); });
 
     const QDir dir(folder);
     if (!dir.isReadable()) session_.User().ReportFailure(QObject::tr("Unable to open file:%1").arg(folder));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/workbench/commands/command_context.h"
+#include "client/workbench/commands/step_queue.h"
 
 namespace ryx {
 
@@ -24,6 +25,7 @@ private:
     // Tells the user when it is.
     bool IsTaken(const QString& parent, const QString& name);
     bool EnsureFolderForCheckOut(const QString& project);
+    // These two send their requests in order, from the event loop.
     void AddFile(const QString& localPath, const QString& project, const Options& options);
     void AddFolder(const QString& folder, const QString& parent, const Options& options);
     // Tells the user when it cannot.
@@ -31,6 +33,7 @@ private:
 
     const CommandContext& context_;
     Session& session_;
+    StepQueue steps_{session_};
 };
 
 }  // namespace ryx

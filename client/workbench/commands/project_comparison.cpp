@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include <QDeadlineTimer>
 #include <QDir>
 
 #include "client/workbench/commands/cookie_operation.h"
@@ -10,8 +9,6 @@
 
 namespace ryx {
 namespace {
-
-constexpr std::chrono::milliseconds kTurn(20);
 
 std::filesystem::path NativePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -35,10 +32,7 @@ void ProjectComparison::Start(Session& session, const QString& project, bool rec
 }
 
 ProjectComparison::ProjectComparison(Session& session, QString root, bool recursive)
-    : session_(session), root_(std::move(root)), recursive_(recursive) {
-    nextTurn_.setSingleShot(true);
-    nextTurn_.callOnTimeout([this] { RunSteps(); });
-}
+    : session_(session), root_(std::move(root)), recursive_(recursive) {}
 
 void ProjectComparison::CollectProjectDiffFiles(const QString& project) {
     const CProjectRecord* record = session_.Tree().FindProjectItem(project);
@@ -49,7 +43,7 @@ void ProjectComparison::CollectProjectDiffFiles(const QString& project) {
     QSet<QString> collected;
     for (const QString& name : record->FileNames()) {
         collected << name;
-        Queue([=, this] { CollectFile({project, name, folder}, place + '/' + name); });
+        steps_.Add([=, this] { CollectFile({project, name, folder}, place + '/' + name); });
     }
     for (const auto& child : record->Children()) {
         if (recursive_ && !child->cloaked) collected << child->Name();
@@ -85,9 +79,9 @@ void ProjectComparison::CopyFolderTree(const QString& folder, const QString& pla
         const QString source = entry.filePath();
         const QString below = place + '/' + entry.fileName();
         if (!entry.isDir()) {
-            Queue([=, this] { CopyLocalFile(source, trees_->local->PathOf(below)); });
+            steps_.Add([=, this] { CopyLocalFile(source, trees_->local->PathOf(below)); });
         } else if (!entry.isSymLink() && !trees_->Includes(entry)) {
-            Queue([=, this] { CopyFolderTree(source, below); });
+            steps_.Add([=, this] { CopyFolderTree(source, below); });
         }
     }
 }
@@ -113,20 +107,6 @@ bool ProjectComparison::CopyLocalFile(const QString& source, const QString& targ
 void ProjectComparison::LaunchProjectDiff() {
     if (!anyListed_) return;
     session_.Programs().LaunchDiff(kProjectDiffProgram, trees_->remote->Path(), trees_->local->Path(), trees_);
-}
-
-void ProjectComparison::Queue(std::function<void()> step) {
-    if (steps_.empty()) {
-        copying_ = session_.BeginBusy(CacheUse::Untouched);
-        nextTurn_.start();
-    }
-    steps_.push_back(std::move(step));
-}
-
-void ProjectComparison::RunSteps() {
-    const auto self = shared_from_this();
-    for (const QDeadlineTimer turn(kTurn); !steps_.empty() && !turn.hasExpired(); steps_.pop_front()) steps_.front()();
-    steps_.empty() ? copying_.EndBusy() : nextTurn_.start();
 }
 
 }  // namespace ryx

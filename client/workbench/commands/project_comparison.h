@@ -1,14 +1,12 @@
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <memory>
 
 #include <QFileInfo>
 #include <QSet>
-#include <QTimer>
 
 #include "client/core/session/session.h"
+#include "client/workbench/commands/step_queue.h"
 #include "platform/temp_folder.h"
 
 namespace ryx {
@@ -39,18 +37,12 @@ private:
     bool CopyLocalFile(const QString& source, const QString& target);
     void LaunchProjectDiff();
 
-    // A working folder can be huge, so it is copied in steps between which the window lives.
-    void Queue(std::function<void()> step);
-    void RunSteps();
-
     Session& session_;
     QString root_;
     bool recursive_;
     bool anyListed_ = false;
     std::shared_ptr<Trees> trees_ = std::make_shared<Trees>();
-    std::deque<std::function<void()>> steps_;
-    QTimer nextTurn_;
-    BusyShare copying_;
+    StepQueue steps_{session_};
 };
 
 }  // namespace ryx
