@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace kvdm {
+
+// The desktop's style, with plain dialog buttons and with message icons that match the toolbar's.
+class ProgramStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
+};
+
+}  // namespace kvdm
