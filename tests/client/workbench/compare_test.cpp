@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <QDirIterator>
 
 #include "tests/client/dialogs/lists.h"
@@ -13,6 +15,23 @@ using testing::IsEmpty;
 
 // Records what its arguments held while it ran.
 constexpr char kSnapshot[] = R"(i=0; for a; do i=$((i+1)); cp -R "$a" "$HOME/arg$i"; done; touch "$HOME/done")";
+
+MATCHER_P(NamesFile, name, "") {
+    return QFileInfo(arg).fileName() == name;
+}
+
+// Waits for the diff tool beside us to run on files of this sandbox, ends it, and returns its arguments.
+QStringList EndDiffTool() {
+    QStringList words;
+    const auto endIfOurs = [&](const QString& process) {
+        QFile file("/proc/" + process + "/cmdline");
+        words = QString::fromUtf8(QByteArrayView(file.open(QFile::ReadOnly) ? file.readAll() : "")).split(QChar(0));
+        return words.first() == BuiltInDiffTool() && !words.filter(QDir::tempPath()).isEmpty() && process.toInt() > 0 &&
+               ::kill(process.toInt(), SIGKILL) == 0;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return std::ranges::any_of(QDir("/proc").entryList(QDir::Dirs), endIfOurs); }));
+    return words.mid(1, words.size() - 2);
+}
 
 // Starts on $/App with its files fetched.
 class Compare : public WorkbenchTest {
@@ -81,6 +100,20 @@ TEST_F(Compare, PutsTheDatabaseLeftOfTheWorkingFileAndTheOlderVersionLeftOfTheNe
     SelectInList(history, "entries", {"1"});
     Click(history, "diff");
     EXPECT_THAT(Seen(), ElementsAre("1=first", "2=mine"));
+    EXPECT_TRUE(TemporariesGo());
+}
+
+TEST_F(Compare, StartsOurOwnToolUnlessAnotherIsSet) {
+    app.settings = Settings();
+    MakeConflict();
+    Run(Command::ShowDifferences);
+    EXPECT_THAT(EndDiffTool(), ElementsAre(NamesFile("Version_2_a.txt"), a_));
+
+    Run(Command::ShowMerge);
+    ExpectMessage("Have all conflicts been resolved?", QMessageBox::No);
+    EXPECT_THAT(EndDiffTool().mid(6), ElementsAre("/result:" + a_, NamesFile("Temp_Version_1_a.txt"),
+                                                  NamesFile("Version_1_a.txt"), NamesFile("Version_2_a.txt")));
+    Settle();
     EXPECT_TRUE(TemporariesGo());
 }
 
