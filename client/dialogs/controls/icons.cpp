@@ -1,5 +1,6 @@
 #include "client/dialogs/controls/icons.h"
 
+#include <QFile>
 #include <QHash>
 
 namespace ryx {
@@ -9,9 +10,9 @@ QIcon Icon(const QString& name) {
     static QHash<QString, QIcon> icons;
     QIcon& icon = icons[name];
     if (icon.isNull()) {
-        const QString path = ":/client_dialogs/icons/" + name + ".svg";
-        icon = QIcon(path);
-        if (name.startsWith("project")) icon.addFile(path.chopped(4) + "_open.svg", {}, QIcon::Selected);
+        const QString stem = ":/client_dialogs/icons/" + name;
+        icon = QIcon(stem + ".svg");
+        if (const QString open = stem + "_open.svg"; QFile::exists(open)) icon.addFile(open, {}, QIcon::Selected);
     }
     return icon;
 }

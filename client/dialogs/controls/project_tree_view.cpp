@@ -1,5 +1,6 @@
 #include "client/dialogs/controls/project_tree_view.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 
 #include "client/core/model/database_path.h"
@@ -12,6 +13,9 @@ ProjectTreeView::ProjectTreeView(const ProjectTree& tree, QWidget* parent)
     setModel(model_);
     setHeaderHidden(true);
     setUniformRowHeights(true);
+    // Deep projects are reached by scrolling sideways.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     connect(this, &QTreeView::expanded, [this](const QModelIndex& index) { expanded_ << model_->PathOf(index); });
     connect(this, &QTreeView::collapsed, [this](const QModelIndex& index) { expanded_ -= model_->PathOf(index); });
@@ -46,6 +50,11 @@ void ProjectTreeView::currentChanged(const QModelIndex& current, const QModelInd
 
 QItemSelectionModel::SelectionFlags ProjectTreeView::selectionCommand(const QModelIndex& index, const QEvent*) const {
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+void ProjectTreeView::resizeEvent(QResizeEvent* event) {
+    header()->setMinimumSectionSize(viewport()->width());
+    QTreeView::resizeEvent(event);
 }
 
 void ProjectTreeView::Restore() {

@@ -31,6 +31,7 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Restore();

@@ -67,6 +67,8 @@ CHistoryDlg::CHistoryDlg(History history, const ProjectTree& tree, Program progr
     pin_->setVisible(IsFile() && history.serverPins);
     report->setVisible(program == Program::Client);
     list_->FitColumns();
+    // The last column takes the room that is left, however long its texts are.
+    list_->SetColumnWidth(list_->model()->columnCount() - 1, 0);
     SetInitialSize(124, 24);
 
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -35,6 +35,13 @@ CProjectHistoryDlg::CProjectHistoryDlg(QWidget* parent)
     SetInitialSize(44);
 }
 
+requests::ProjectHistoryOptions CProjectHistoryDlg::Options() const {
+    return {.recursive = recursive_->isChecked(),
+            .includeFiles = includeFiles_->isChecked(),
+            .fromDate = from_.Text(),
+            .toDate = to_.Text()};
+}
+
 bool CProjectHistoryDlg::Validate() {
     if (from_.IsValid() && to_.IsValid()) return true;
     ShowMessage(this, tr("Invalid date format"));

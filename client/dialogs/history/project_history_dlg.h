@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 
+#include "client/core/protocol/requests.h"
 #include "client/dialogs/controls/dialog.h"
 
 namespace ryx {
@@ -13,11 +14,7 @@ class CProjectHistoryDlg : public Dialog {
 public:
     explicit CProjectHistoryDlg(QWidget* parent);
 
-    bool Recursive() const { return recursive_->isChecked(); }
-    bool IncludeFiles() const { return includeFiles_->isChecked(); }
-    // As "MM/DD/YYYY". Empty for no limit.
-    QString FromDate() const { return from_.Text(); }
-    QString ToDate() const { return to_.Text(); }
+    requests::ProjectHistoryOptions Options() const;
 
 private:
     // A date that counts only while its box is ticked.

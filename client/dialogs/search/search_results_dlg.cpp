@@ -76,6 +76,9 @@ CSearchResultsDlg::CSearchResultsDlg(SearchResults results, const ProjectTree& t
     setLayout(Row({Grow(list_), MakeButtons(program)}));
 
     QHeaderView* header = list_->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->setTextElideMode(Qt::ElideMiddle);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(std::min(order.column, header->count() - 1), order.direction);
@@ -85,7 +88,6 @@ CSearchResultsDlg::CSearchResultsDlg(SearchResults results, const ProjectTree& t
     });
     connect(list_, &CSelListCtrl::selectedRowsChanged, this, &CSearchResultsDlg::UpdateButtons);
     Sort();
-    list_->FitColumns();
     SetInitialSize(100, 24);
 }
 

@@ -1,0 +1,112 @@
+#include "client/workbench/commands/project_comparison.h"
+
+#include <filesystem>
+
+#include <QDir>
+
+#include "client/workbench/commands/cookie_operation.h"
+#include "platform/folders.h"
+
+namespace ryx {
+namespace {
+
+std::filesystem::path NativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+bool ProjectComparison::Trees::Includes(const QFileInfo& folder) const {
+    return folder == QFileInfo(remote->Path()) || folder == QFileInfo(local->Path());
+}
+
+void ProjectComparison::Start(Session& session, const QString& project, bool recursive) {
+    const auto comparison = std::make_shared<ProjectComparison>(session, project, recursive);
+    if (!comparison->trees_->remote || !comparison->trees_->local) {
+        return session.User().ReportFailure(QObject::tr("Unable to create temp directory for diff"));
+    }
+    const auto collect = [comparison](const QString& listed) { comparison->CollectProjectDiffFiles(listed); };
+    StartCookieOperation(session, project,
+                         {.cookie = cookie::kProjectDiff, .recursive = recursive, .onFileList = collect});
+    session.WhenIdle([comparison] { comparison->LaunchProjectDiff(); });
+}
+
+ProjectComparison::ProjectComparison(Session& session, QString root, bool recursive)
+    : session_(session), root_(std::move(root)), recursive_(recursive) {}
+
+void ProjectComparison::CollectProjectDiffFiles(const QString& project) {
+    const CProjectRecord* record = session_.Tree().FindProjectItem(project);
+    if (!record) return;
+    anyListed_ = true;
+    const QString place = "./" + project.mid(root_.size());
+    const QString folder = record->GetWorkingFolder();
+    QSet<QString> collected;
+    for (const QString& name : record->FileNames()) {
+        collected << name;
+        steps_.Add([=, this] { CollectFile({project, name, folder}, place + '/' + name); });
+    }
+    for (const auto& child : record->Children()) {
+        if (recursive_ && !child->cloaked) collected << child->Name();
+    }
+    MakeFolder(trees_->remote->PathOf(place));
+    CopyFolderTree(folder, place, collected);
+}
+
+void ProjectComparison::CollectFile(const WorkingFile& file, const QString& place) {
+    const QString local = trees_->local->PathOf(place);
+    const QString remote = trees_->remote->PathOf(place);
+    // Looking at the file only after copying it ensures that an edit made meanwhile never passes for the database's.
+    if (platform::StatFile(file.LocalPath()) && CopyLocalFile(file.LocalPath(), local) &&
+        GetLocalCopyState(session_.Files().Record(file), file.folder) == LocalCopyState::Current) {
+        CopyLocalFile(local, remote);
+        return;
+    }
+
+    const auto store = [self = shared_from_this(), remote](const FileReply& reply) {
+        if (platform::ReplaceFile(remote, reply.contents, {.modified = reply.date})) return;
+        self->session_.User().ReportFailure(QObject::tr("Unable to create file: %1").arg(remote));
+    };
+    const bool modTime = requests::WantsModTime(session_.App().settings);
+    session_.Send(requests::GetFile(file.project, file.name, {.checkoutProject = false, .modTime = modTime}),
+                  {.onFile = store});
+}
+
+void ProjectComparison::CopyFolderTree(const QString& folder, const QString& place, const QSet<QString>& except) {
+    if (!MakeFolder(trees_->local->PathOf(place)) || folder.isEmpty()) return;
+    const auto filter = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(filter, QDir::Unsorted)) {
+        if (except.contains(entry.fileName())) continue;
+        const QString source = entry.filePath();
+        const QString below = place + '/' + entry.fileName();
+        if (!entry.isDir()) {
+            steps_.Add([=, this] { CopyLocalFile(source, trees_->local->PathOf(below)); });
+        } else if (!entry.isSymLink() && !trees_->Includes(entry)) {
+            steps_.Add([=, this] { CopyFolderTree(source, below); });
+        }
+    }
+}
+
+bool ProjectComparison::MakeFolder(const QString& folder) {
+    if (platform::CreateFolderPath(folder)) return true;
+    session_.User().ReportFailure(QObject::tr("Unable to create directory: %1").arg(folder));
+    return false;
+}
+
+bool ProjectComparison::CopyLocalFile(const QString& source, const QString& target) {
+    const auto info = platform::StatReadableFile(source);
+    std::error_code error;
+    if (info && std::filesystem::copy_file(NativePath(source), NativePath(target), error) &&
+        platform::SetModifiedTime(target, info->modified)) {
+        return true;
+    }
+    session_.User().ReportFailure(info ? QObject::tr("Unable to create file: %1").arg(target)
+                                       : QObject::tr("Unable to open file: %1").arg(source));
+    return false;
+}
+
+void ProjectComparison::LaunchProjectDiff() {
+    if (!anyListed_) return;
+    session_.Programs().LaunchDiff(kProjectDiffProgram, trees_->remote->Path(), trees_->local->Path(), trees_);
+}
+
+}  // namespace ryx
