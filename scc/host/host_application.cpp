@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QThread>
 
+#include "look/program_style.h"
+
 namespace scc {
 namespace {
 
@@ -36,6 +38,7 @@ Owner MakeApplication() {
         return Owner::ProviderWithoutDisplay;
     }
     new QApplication(count, arguments);
+    QApplication::setStyle(new look::ProgramStyle);
     QApplication::setQuitOnLastWindowClosed(false);
     const QString platform = QApplication::platformName();
     return platform == "minimal" || platform == "offscreen" ? Owner::ProviderWithoutDisplay : Owner::Provider;

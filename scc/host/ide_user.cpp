@@ -40,9 +40,7 @@ void IdeUser::ReportFailure(const QString& text) {
 
 void IdeUser::ShowMessage(const QString& text, ryx::Severity severity) {
     if (!CanShowWindows()) return WriteOut(text);
-    constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Warning, QMessageBox::Information, QMessageBox::Warning,
-                                            QMessageBox::Critical};
-    ryx::ShowMessage(DialogParent(), text, kIcons[static_cast<int>(severity)]);
+    ryx::ShowMessage(DialogParent(), text, ryx::IconOf(severity));
 }
 
 bool IdeUser::Ask(const QString& question) {

@@ -272,5 +272,23 @@ TEST_F(SccHosts, TheClientAndTheProviderSeeWhatTheOtherSaved) {
     EXPECT_EQ(client.Tree().FindFile("$/App", "theirs")->localVersion, 2);
 }
 
+TEST_F(SccHosts, TheRealClientWorksInTheFolderThatTheIdeBound) {
+    Set("Use Checksums", "on");
+    server.AddFile("$/found", "same");
+    const std::string found = WriteFile(Local("found"), "same").toStdString();
+    Load();
+    host->project.Set("$/");
+    ASSERT_EQ(host->OpenProject(TextOut), SCC_OK);
+    ASSERT_THAT(host->QueryInfo({found}), ElementsAre(kClean | SCC_STATUS_OUTOFDATE));
+
+    // Only the client tells a file's version by its checksum.
+    QProcess client;
+    client.start(platform::JoinPath(platform::ProgramFolder(), "ryx"), {});
+    EXPECT_TRUE(WaitUntil([&] { return host->QueryInfo({found}) == std::vector{kClean}; }));
+    EXPECT_EQ(server.Requests(101).size(), 1);
+    client.kill();
+    client.waitForFinished(-1);
+}
+
 }  // namespace
 }  // namespace test

@@ -29,6 +29,11 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text, QM
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QMessageBox::Icon IconOf(Severity severity) {
+    if (severity == Severity::Error) return QMessageBox::Critical;
+    return severity == Severity::Information ? QMessageBox::Information : QMessageBox::Warning;
+}
+
 void ShowError(QWidget* parent, const QString& text) {
     ShowMessage(parent, text, QMessageBox::Critical);
 }

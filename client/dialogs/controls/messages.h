@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "client/core/user_interface.h"
+
 // Message boxes with the product's caption. Their texts are never read as rich text.
 namespace ryx {
 
@@ -11,6 +13,7 @@ inline constexpr QLatin1String kProductName("Telvaro");
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
                                         QMessageBox::Icon icon = QMessageBox::Warning,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+QMessageBox::Icon IconOf(Severity severity);
 void ShowError(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Question);
 

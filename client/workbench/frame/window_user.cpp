@@ -15,11 +15,6 @@ namespace {
 constexpr int kLockPollMs = 20;
 constexpr int kSilentWaitMs = 250;
 
-QMessageBox::Icon IconOf(Severity severity) {
-    if (severity == Severity::Error) return QMessageBox::Critical;
-    return severity == Severity::Information ? QMessageBox::Information : QMessageBox::Warning;
-}
-
 }  // namespace
 
 void WindowUser::ShowMessage(const QString& text, Severity severity) {
