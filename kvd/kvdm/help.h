@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace kvdm {
+
+// Opens the guide that lies beside the program.
+void ShowHelpContents(QWidget* parent);
+void ShowAboutBox(QWidget* parent);
+
+}  // namespace kvdm
