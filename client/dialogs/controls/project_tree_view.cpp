@@ -1,0 +1,81 @@
+#include "client/dialogs/controls/project_tree_view.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "client/core/model/database_path.h"
+
+namespace ryx {
+
+ProjectTreeView::ProjectTreeView(const ProjectTree& tree, QWidget* parent)
+    : QTreeView(parent), model_(new ProjectTreeModel(tree, this)) {
+    setObjectName("projectTree");
+    setModel(model_);
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    // Deep projects are reached by scrolling sideways.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    connect(this, &QTreeView::expanded, [this](const QModelIndex& index) { expanded_ << model_->PathOf(index); });
+    connect(this, &QTreeView::collapsed, [this](const QModelIndex& index) { expanded_ -= model_->PathOf(index); });
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { scrollPosition_ = verticalScrollBar()->value(); });
+    // The tree's signal, unlike the model's, comes after the selection model too has been reset.
+    connect(&tree, &ProjectTree::restructured, this, &ProjectTreeView::Restore);
+    connect(&tree, &ProjectTree::reloaded, viewport(), qOverload<>(&QWidget::update));
+    Restore();
+}
+
+void ProjectTreeView::SelectProject(const QString& path) {
+    const QModelIndex index = model_->IndexOf(path);
+    if (!index.isValid()) return;
+    setCurrentIndex(index);
+    scrollTo(index);
+}
+
+void ProjectTreeView::SelectParentOf(const QString& path) {
+    SelectProject(SplitAtLastSeparator(path).parent);
+    expand(currentIndex());
+}
+
+QString ProjectTreeView::ProjectAt(const QPoint& point) const {
+    return ProjectTreeModel::PathOf(indexAt(point));
+}
+
+void ProjectTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTreeView::currentChanged(current, previous);
+    if (current.isValid()) SetCurrent(ProjectTreeModel::PathOf(current));
+}
+
+QItemSelectionModel::SelectionFlags ProjectTreeView::selectionCommand(const QModelIndex& index, const QEvent*) const {
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+void ProjectTreeView::resizeEvent(QResizeEvent* event) {
+    header()->setMinimumSectionSize(viewport()->width());
+    QTreeView::resizeEvent(event);
+}
+
+void ProjectTreeView::Restore() {
+    if (!model_->IndexOf(kRootPath).isValid()) {
+        expanded_.clear();
+        SetCurrent({});
+        return;
+    }
+
+    if (current_.isEmpty()) expanded_ << kRootPath;
+    for (const QString& path : std::exchange(expanded_, {})) expand(model_->IndexOf(path));
+
+    QString path = current_.isEmpty() ? kRootPath : current_;
+    while (!model_->IndexOf(path).isValid()) path = SplitAtLastSeparator(path).parent;
+    setCurrentIndex(model_->IndexOf(path));
+    if (scrollPosition_ > 0) executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(scrollPosition_);
+}
+
+void ProjectTreeView::SetCurrent(const QString& path) {
+    if (std::exchange(current_, path) != path) emit projectSelected(path);
+}
+
+}  // namespace ryx

@@ -1,0 +1,335 @@
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "tests/client/workbench/fixture/workbench.h"
+
+namespace ryx {
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kFirst[] = "one\r\ntwo\r\nthree\r\nfour\r\n";
+constexpr char kEdited[] = "ONE\r\ntwo\r\nthree\r\nfour\r\n";
+constexpr char kTheirs[] = "one\r\ntwo\r\nthree\r\nFOUR\r\n";
+
+bool IsReadOnly(const QString& path) {
+    return platform::StatFile(path).value().readOnly;
+}
+
+void ExpectModifiedFile(const QString& shownName, const QString& button, bool applyToAll = false) {
+    ExpectDialog("modifiedFileDlg", [=](QDialog& dialog) {
+        EXPECT_EQ(Child<QPlainTextEdit>(dialog, "message").toPlainText(), shownName + " may have been modified.");
+        if (applyToAll) Click(dialog, "applyToAll");
+        Click(dialog, button);
+        if (dialog.isVisible()) Accept(dialog);
+    });
+}
+
+// Starts on $/App with its two files fetched.
+class DailyWork : public WorkbenchTest {
+protected:
+    void SetUp() override {
+        for (const char* path : {"$/App/a.txt", "$/App/b.txt", "$/App/Lib/c.txt", "$/App/Web/d.txt"}) {
+            server.AddFile(path, kFirst);
+        }
+        Open("$/App");
+        Run(Command::GetLatestVersion);
+        server.ClearRequests();
+    }
+
+    void CheckOutAndEdit(const QString& name) {
+        SelectFiles({name});
+        Run(Command::CheckOut);
+        WriteFile(Local("App/" + name), kEdited);
+        server.ClearRequests();
+    }
+
+    void ConfirmCheckIn() {
+        Accept(OpenDialog("checkInDlg"));
+        Settle();
+    }
+
+    void UndoWith(const QString& localCopy) {
+        app.settings.Set(kFileUndoDialog, true);
+        ExpectDialog("undoCheckoutDlg", [=](QDialog& dialog) {
+            Choose(dialog, "localCopy", localCopy);
+            Accept(dialog);
+        });
+    }
+
+    const QString a_ = Local("App/a.txt");
+};
+
+TEST_F(DailyWork, GoesTheWholeRound) {
+    EXPECT_EQ(Contents(a_), kFirst);
+    EXPECT_TRUE(IsReadOnly(a_));
+    EXPECT_THAT(Entries(Local("App")), ElementsAre("a.txt", "b.txt"));
+
+    SelectFiles({"a.txt"});
+    Run(Command::GetLatestVersion);
+    Run(Command::CheckOut);
+    EXPECT_THAT(server.RequestCodes(), ElementsAre(112, 106));
+    EXPECT_FALSE(IsReadOnly(a_));
+    EXPECT_EQ(Cell("a.txt", FileColumn::User), "Ann");
+
+    WriteFile(a_, kEdited);
+    Run(Command::RefreshFileList);
+    EXPECT_EQ(Status("a.txt"), "Edited");
+    Run(Command::CheckIn);
+    Type(OpenDialog("checkInDlg"), "comment", "First line\nSecond line");
+    ConfirmCheckIn();
+    EXPECT_EQ(server.Contents("$/App/a.txt"), kEdited);
+    EXPECT_EQ(server.LastRequest(110).Header("Log"), "First line\rSecond line");
+    EXPECT_TRUE(IsReadOnly(a_));
+    EXPECT_EQ(Status("a.txt") + Cell("a.txt", FileColumn::User) + Cell("a.txt", FileColumn::LocalVersion), "2");
+
+    Run(Command::CheckOut);
+    WriteFile(a_, "abandoned");
+    ExpectModifiedFile("$/App/a.txt", "overwrite");
+    Run(Command::UndoCheckOut);
+    EXPECT_EQ(Contents(a_), kEdited);
+    EXPECT_TRUE(IsReadOnly(a_));
+    EXPECT_THAT(server.Holders("$/App/a.txt"), IsEmpty());
+}
+
+struct ChoiceCase {
+    const char* button;
+    const char* contents;
+    const char* status;
+};
+
+class ModifiedCopy : public DailyWork, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ModifiedCopy, IsTreatedAsChosenAndStaysProtected) {
+    const auto [button, contents, status] = GetParam();
+    WriteFile(a_, kEdited);
+    server.CheckIn("$/App/a.txt", kTheirs);
+    ExpectModifiedFile("a.txt", button);
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Contents(a_), contents);
+    EXPECT_EQ(Status("a.txt"), status);
+
+    server.CheckIn("$/App/a.txt", "newer");
+    if (*status) ExpectModifiedFile("a.txt", "mergeLater");
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Contents(a_), *status ? contents : "newer");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ModifiedCopy,
+                         testing::Values(ChoiceCase{"overwrite", kTheirs, ""},
+                                         ChoiceCase{"mergeLater", kEdited, "Needs Merge"},
+                                         ChoiceCase{"automaticMerge", "ONE\r\ntwo\r\nthree\r\nFOUR\r\n", "Renegade"}),
+                         [](const auto& info) { return info.param.button; });
+
+TEST_F(DailyWork, ConflictsEndOnTheNeedsMergeList) {
+    for (const QString name : {"App/a.txt", "App/b.txt"}) {
+        WriteFile(Local(name), kEdited);
+        server.CheckIn("$/" + name, "Uno\r\ntwo\r\nthree\r\nfour\r\n");
+    }
+    std::vector<FoundFile> listed;
+    QObject::connect(&Session(), &Session::unmergedFilesRequested, [&](const auto& files) { listed = files; });
+
+    ExpectModifiedFile("a.txt", "automaticMerge", true);
+    ExpectMessage("2 files could not be automatically merged.  Would you like to see a list of those files?",
+                  QMessageBox::Yes);
+    Run(Command::GetLatestVersion);
+    EXPECT_THAT(listed, ElementsAre(FoundFile{"$/App/a.txt"}, FoundFile{"$/App/b.txt"}));
+    EXPECT_EQ(Contents(a_), kEdited);
+    SelectFiles({"a.txt"});
+    EXPECT_TRUE(IsEnabled(Command::ShowMerge));
+}
+
+TEST_F(DailyWork, CancelAtAModifiedCopyEndsTheGetInEveryProject) {
+    app.settings.Set(kRecurseProjects, true);
+    Run(Command::GetLatestVersion);
+    WriteFile(a_, kEdited);
+    for (const char* path : {"$/App/b.txt", "$/App/Lib/c.txt"}) server.CheckIn(path, kTheirs);
+
+    ExpectModifiedFile("a.txt", "cancel");
+    Run(Command::GetLatestVersion);
+    EXPECT_THAT(server.Requests(105), IsEmpty());
+}
+
+TEST_F(DailyWork, ARecursiveGetPassesOverCloakedProjectsAndTakesEmptyFoldersWhole) {
+    Session().Tree().FindProjectItem("$/App/Lib")->cloaked = true;
+    Session().Tree().InsertProjectPath("$/App/Lib/Below");
+
+    // Shift brings up the dialog that the settings have turned off.
+    QTest::keyPress(&Frame(), Qt::Key_Shift, Qt::ShiftModifier);
+    ExpectDialog("getDlg", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Get $/App");
+        for (const char* box : {"recursive", "writable", "shiftOnly"}) Click(dialog, box);
+        Accept(dialog);
+    });
+    Run(Command::GetLatestVersion);
+    QTest::keyRelease(&Frame(), Qt::Key_Shift);
+
+    EXPECT_THAT(server.RequestCodes(), ElementsAre(102, 111));
+    EXPECT_THAT(Entries(Local("App")), ElementsAre("Web", "a.txt", "b.txt"));
+    EXPECT_FALSE(IsReadOnly(Local("App/Web/d.txt")));
+    EXPECT_TRUE(app.settings.Get(kProjectGetDialog));
+}
+
+TEST_F(DailyWork, ACheckOutSparesTheCopiesThatTheUserKeeps) {
+    WriteFile(a_, kEdited);
+    for (const char* path : {"$/App/a.txt", "$/App/b.txt"}) server.CheckIn(path, kTheirs);
+    SelectFiles({"a.txt"});
+    ExpectModifiedFile("$/App/a.txt", "mergeLater");
+    Run(Command::CheckOut);
+    EXPECT_EQ(Contents(a_), kEdited);
+
+    SelectProject("$/App");
+    app.settings.Set(kProjectCheckOutDialog, true);
+    ExpectDialog("checkOutDlg", [](QDialog& dialog) {
+        Click(dialog, "dontGetLocalCopy");
+        Accept(dialog);
+    });
+    ExpectModifiedFile("a.txt", "mergeLater");
+    Run(Command::CheckOut);
+    EXPECT_EQ(Status("b.txt") + Cell("b.txt", FileColumn::User), "OldAnn");
+    EXPECT_EQ(server.Requests({106, "a.txt"}).size(), 1u);
+    EXPECT_THAT(server.Requests(105), IsEmpty());
+}
+
+TEST_F(DailyWork, ProjectsCheckOutInAndUndoRecursively) {
+    app.settings.Set(kRecurseProjects, true);
+    Run(Command::CheckOut);
+    EXPECT_THAT(server.Holders("$/App/Web/d.txt"), ElementsAre("ann"));
+
+    server.AddBug({.id = 7});
+    WriteFile(Local("App/Lib/c.txt"), kEdited);
+    Run(Command::CheckIn);
+    QDialog& dialog = OpenDialog("checkInDlg");
+    Type(dialog, "comment", "Mended");
+    Type(dialog, "bugIds", "7");
+    for (const char* box : {"keepCheckedOut", "resolve", "addComment"}) Click(dialog, box);
+    ConfirmCheckIn();
+    EXPECT_EQ(server.Contents("$/App/Lib/c.txt"), kEdited);
+    EXPECT_EQ(server.RequestCodes().back(), 132);
+    EXPECT_TRUE(server.Bug(7).resolved);
+    EXPECT_THAT(server.Bug(7).comments, ElementsAre("Mended"));
+
+    // A refreshed tree has no file lists.
+    Run(Command::RefreshProjectTree);
+    server.ClearRequests();
+    Run(Command::UndoCheckOut);
+    EXPECT_THAT(server.RequestCodes(), ElementsAre(102, 102, 102, 107, 107, 107, 107));
+}
+
+TEST_F(DailyWork, CheckInActsOnWhatItWasOpenedFor) {
+    CheckOutAndEdit("b.txt");
+    CheckOutAndEdit("a.txt");
+    Run(Command::CheckIn);
+    const QDialog* first = &OpenDialog("checkInDlg");
+
+    SelectFiles({"b.txt"});
+    Run(Command::CheckIn);
+    EXPECT_THAT(Frame().findChildren<QDialog*>("checkInDlg"), ElementsAre(first));
+    SelectProject("$/App/Lib");
+    ConfirmCheckIn();
+    EXPECT_EQ(server.Contents("$/App/a.txt"), kEdited);
+    EXPECT_EQ(server.Requests(110).size(), 1u);
+}
+
+TEST_F(DailyWork, ACheckOutInAnotherProjectNeedsTheUsersWord) {
+    server.Share("$/App/Lib/c.txt", "$/App");
+    server.CheckOut("$/App/Lib/c.txt");
+    Run(Command::GetLatestVersion);
+
+    const QString question =
+        "This file, c.txt, was checked out to project $/App/Lib\n\nProceed with %1 from project $/App ?";
+    Run(Command::CheckIn);
+    ExpectMessage(question.arg("checkin"), QMessageBox::No);
+    ConfirmCheckIn();
+    EXPECT_THAT(server.Requests(110), IsEmpty());
+
+    ExpectMessage(question.arg("undo checkout"), QMessageBox::Yes);
+    Run(Command::UndoCheckOut);
+    EXPECT_THAT(server.Holders("$/App/c.txt"), IsEmpty());
+}
+
+TEST_F(DailyWork, AnUndoTouchesTheCopyOnlyOnceTheServerAgrees) {
+    CheckOutAndEdit("a.txt");
+    for (const QString action : {"Replace", "Delete"}) {
+        server.AnswerNext(107, {402});
+        UndoWith(action);
+        if (action == "Replace") ExpectModifiedFile("$/App/a.txt", "overwrite");
+        Run(Command::UndoCheckOut);
+        EXPECT_EQ(Contents(a_), kEdited) << action;
+        EXPECT_EQ(StatusLines().last(), "File or project not locked: $/App/a.txt");
+    }
+
+    UndoWith("Leave");
+    Run(Command::UndoCheckOut);
+    EXPECT_EQ(Status("a.txt"), "Renegade");
+
+    CheckOutAndEdit("b.txt");
+    UndoWith("Delete");
+    Run(Command::UndoCheckOut);
+    EXPECT_EQ(Status("b.txt") + Cell("b.txt", FileColumn::LocalVersion), "Missing");
+}
+
+TEST_F(DailyWork, AnUnreadableFileIsReportedAndTheOthersAreCheckedIn) {
+    CheckOutAndEdit("a.txt");
+    CheckOutAndEdit("b.txt");
+    ASSERT_TRUE(platform::RemoveFile(a_));
+    SelectProject("$/App");
+    Run(Command::CheckIn);
+    ConfirmCheckIn();
+    EXPECT_THAT(StatusLines(), Contains("Unable to open file: " + a_));
+    EXPECT_EQ(server.Contents("$/App/b.txt"), kEdited);
+    EXPECT_THAT(server.Holders("$/App/a.txt"), ElementsAre("ann"));
+}
+
+TEST_F(DailyWork, ACommentOutlivesALostConnectionButNotAnotherLogin) {
+    const auto logInAs = [this](const QString& user) {
+        ExpectDialog("connectDlg", Accept);
+        ExpectDialog("loginDlg", [=](QDialog& dialog) {
+            Type(dialog, "userName", user);
+            Accept(dialog);
+        });
+        Run(Command::Connect);
+    };
+    CheckOutAndEdit("a.txt");
+    Run(Command::CheckIn);
+    Type(OpenDialog("checkInDlg"), "comment", "Worth keeping");
+    SelectProject("$/App/Lib");
+    Session().NoteSelectedProject("$/App/Lib", true);
+    ExpectMessage("Server closed connection");
+    server.DropConnections();
+    Settle();
+    EXPECT_FALSE(Child(OpenDialog("checkInDlg"), "ok").isEnabled());
+
+    logInAs("ann");
+    ConfirmCheckIn();
+    EXPECT_EQ(server.Comment("$/App/a.txt"), "Worth keeping");
+
+    SelectProject("$/App");
+    CheckOutAndEdit("b.txt");
+    Run(Command::CheckIn);
+    logInAs("bob");
+    EXPECT_FALSE(FindWindow("checkInDlg"));
+}
+
+TEST_F(DailyWork, AnotherWorkingFolderForgetsTheVersionsOfEveryProjectThatInheritsIt) {
+    app.settings.Set(kRecurseProjects, true);
+    Run(Command::GetLatestVersion);
+    ASSERT_TRUE(QDir().rename(Local("App"), Local("Moved")));
+    ExpectDialog("setWorkingFolderDlg", [](QDialog& dialog) {
+        Type(dialog, "path", Local("Moved"));
+        Accept(dialog);
+    });
+    Run(Command::SetWorkingFolder);
+
+    for (const auto& [project, name] : {std::pair{"$/App", "a.txt"}, {"$/App/Lib", "c.txt"}, {"$/App/Web", "d.txt"}}) {
+        SelectProject(project);
+        EXPECT_EQ(Status(name) + Cell(name, FileColumn::LocalVersion), "Unknown") << name;
+    }
+}
+
+}  // namespace
+}  // namespace ryx
