@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QProcess>

@@ -2,10 +2,12 @@
 
 #include "client/dialogs/controls/messages.h"
 #include "client/workbench/frame/main_frame.h"
+#include "look/program_style.h"
 
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     QApplication::setApplicationName(ryx::kProductName);
+    QApplication::setStyle(new look::ProgramStyle);
 
     ryx::CRyxApp app;
     app.LoadSettings();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
-#include "kvd/kvdm/program_style.h"
+#include "look/program_style.h"
 
 #include <QIcon>
 
-namespace kvdm {
+namespace look {
 
 int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* data) const {
@@ -11,12 +11,12 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
     switch (icon) {
-        case SP_MessageBoxQuestion: return QIcon(":/kvdm_app/icons/question.svg");
-        case SP_MessageBoxInformation: return QIcon(":/kvdm_app/icons/information.svg");
-        case SP_MessageBoxWarning: return QIcon(":/kvdm_app/icons/warning.svg");
-        case SP_MessageBoxCritical: return QIcon(":/kvdm_app/icons/error.svg");
+        case SP_MessageBoxQuestion: return QIcon(":/look/icons/question.svg");
+        case SP_MessageBoxInformation: return QIcon(":/look/icons/information.svg");
+        case SP_MessageBoxWarning: return QIcon(":/look/icons/warning.svg");
+        case SP_MessageBoxCritical: return QIcon(":/look/icons/error.svg");
         default: return QProxyStyle::standardIcon(icon, option, widget);
     }
 }
 
-}  // namespace kvdm
+}  // namespace look

@@ -2,9 +2,10 @@
 
 #include <QProxyStyle>
 
-namespace kvdm {
+namespace look {
 
-// The desktop's style, with plain dialog buttons and with message icons that match the toolbar's.
+// What both programs look like: the desktop's style, with plain dialog buttons and with message icons that match
+// those of their toolbars.
 class ProgramStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -12,4 +13,4 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
 };
 
-}  // namespace kvdm
+}  // namespace look
