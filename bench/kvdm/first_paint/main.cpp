@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "kvd/kvdm/application.h"
-#include "kvd/kvdm/program_style.h"
+#include "look/program_style.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
-    QApplication::setStyle(new kvdm::ProgramStyle);
+    QApplication::setStyle(new look::ProgramStyle);
     ExitAfterPaint watcher(argc > 1 ? "textPane" : "mainWindow");
     qt.installEventFilter(&watcher);
 
