@@ -63,7 +63,7 @@ void ProjectComparison::CollectFile(const WorkingFile& file, const QString& plac
     }
 
     const auto store = [self = shared_from_this(), remote](const FileReply& reply) {
-        if (platform::ReplaceFile(remote, reply.contents, {.modified = reply.date})) return;
+        if (platform::ReplaceFile(remote, reply.contents, {.readOnly = true, .modified = reply.date})) return;
         self->session_.User().ReportFailure(QObject::tr("Unable to create file: %1").arg(remote));
     };
     const bool modTime = requests::WantsModTime(session_.App().settings);
@@ -92,11 +92,12 @@ bool ProjectComparison::MakeFolder(const QString& folder) {
     return false;
 }
 
+// The copy is read-only, because an edit saved into it would go with the tree.
 bool ProjectComparison::CopyLocalFile(const QString& source, const QString& target) {
     const auto info = platform::StatReadableFile(source);
     std::error_code error;
     if (info && std::filesystem::copy_file(NativePath(source), NativePath(target), error) &&
-        platform::SetModifiedTime(target, info->modified)) {
+        platform::SetModifiedTime(target, info->modified) && platform::SetReadOnly(target, true)) {
         return true;
     }
     session_.User().ReportFailure(info ? QObject::tr("Unable to create file: %1").arg(target)
