@@ -64,10 +64,13 @@ TEST(InstalledSuite, TwoUsersChangeOneFileAndTheServerEndsWithTheirMerge) {
         desktop.AwaitWindow(title);
         desktop.Press({"Return"});
     };
-    const auto command = [&](const QString& key, const QString& dialog) {
+    const auto open = [&](const QString& key, const QString& dialog) {
         desktop.AwaitWindow(frame);
         desktop.Await("the end of the operation", TestClient::CacheIsFree);
         desktop.PressToOpen({key}, dialog);
+    };
+    const auto command = [&](const QString& key, const QString& dialog) {
+        open(key, dialog);
         confirm(dialog);
     };
 
@@ -93,7 +96,7 @@ TEST(InstalledSuite, TwoUsersChangeOneFileAndTheServerEndsWithTheirMerge) {
     const auto inBobsIde = [&](const QString& verb) {
         Execute(platform::ProgramFolder() + "/scc_host",
                 {prefix + "/lib/telvaro/libRyxScc.so", QString("127.0.0.1:%1:Main").arg(server.Port()), "$/App",
-                 HomePath("bob/work"), verb, bobsFile});
+                 HomePath("bob/work"), verb, "main.c"});
     };
     inBobsIde("checkout");
     WriteFile(bobsFile, Text("first", "Bob's", "Bob's last"));
@@ -123,10 +126,12 @@ TEST(InstalledSuite, TwoUsersChangeOneFileAndTheServerEndsWithTheirMerge) {
     desktop.AwaitMessage();
     desktop.Press({"alt+y"});
 
-    command("ctrl+u", "Check In");
+    open("ctrl+u", "Check In");
+    desktop.Press({"o", "k", "Tab", "Return"});
     desktop.Await("the check-in", [&] { return platform::StatFile(annsFile)->readOnly; });
     EXPECT_EQ(server.Version("$/App/main.c"), 3);
     EXPECT_EQ(server.Contents("$/App/main.c"), merged);
+    EXPECT_EQ(server.Comment("$/App/main.c"), "ok");
     EXPECT_EQ(Entries(QDir::tempPath()), QStringList());
 
     desktop.AwaitWindow(frame);
