@@ -7,7 +7,7 @@
 #include "scc/ryx_scc.h"
 
 // The provider's export of that name, as a host has found it.
-#define SCC_EXPORT(host, name) reinterpret_cast<decltype(&name)>((host).Find(#name))
+#define SCC_EXPORT(host, name) reinterpret_cast<decltype(&(name))>((host).Find(#name))
 
 namespace test {
 

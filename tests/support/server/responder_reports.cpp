@@ -82,6 +82,7 @@ void Responder::ListFileHistory() {
     const Link& link = NamedFile();
     const File& file = *link.file;
     std::vector<HistoryRow> rows;
+    rows.reserve(file.Latest() + file.labels.size());
     for (int i = 0; i < file.Latest(); ++i) rows.push_back({QString::number(i + 1), &file.revisions[i].event});
     for (const Event& label : file.labels) rows.push_back({{}, &label});
     for (const Project* project = link.project; project; project = project->parent) {

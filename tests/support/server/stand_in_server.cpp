@@ -20,7 +20,8 @@ constexpr int kFinalReplies[] = {403, 408, 411, 413, 415, 416, 417, 418, 420};
 bool CountDown(std::optional<qint64>& left, qint64& wanted) {
     if (!left) return false;
     wanted = std::min(wanted, *left);
-    if ((*left -= wanted) == 0) left.reset();
+    *left -= wanted;
+    if (*left == 0) left.reset();
     return !left;
 }
 
