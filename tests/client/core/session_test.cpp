@@ -182,9 +182,20 @@ TEST_F(SessionTest, AForgedHeaderNeverLeaves) {
 TEST_F(SessionTest, ABugTrackerLoginResendsTheWholeRequest) {
     server.AddBug({.id = 7});
     server.SetOptions({.bugLogin = {{"tracker", "pw"}}});
-    user.bugLogin = {"tracker", "pw"};
     LogIn();
-    Send(requests::UpdateBugs({"7", true, false}, "", {{"$/App/a.txt", 1}}));
+    const CProtocolMessage request = requests::UpdateBugs({"7", true, false}, "", {{"$/App/a.txt", 1}});
+    int failures = 0;
+    Send(request, {.onFailure = [&](const auto&) { ++failures; }});
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(server.Requests(132).size(), 1U);
+
+    // The user may take long to answer. Meanwhile nothing is busy, and the cache is free for the other program.
+    user.bugLogin = {"tracker", "pw"};
+    bool freeWhileAsked = false;
+    user.duringDialog = [&] { freeWhileAsked = !session.IsBusy() && CacheIsFree(); };
+    Send(request, {.onFailure = [&](const auto&) { ++failures; }});
+    EXPECT_TRUE(freeWhileAsked);
+    EXPECT_EQ(failures, 1);
     EXPECT_TRUE(server.Bug(7).resolved);
     EXPECT_EQ(server.LastRequest(132).body, "$/App/a.txt\r\n1");
     EXPECT_EQ(server.LastRequest(132).head.count("Message-ID"), 1);
