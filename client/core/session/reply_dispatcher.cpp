@@ -236,10 +236,11 @@ void ReplyDispatcher::RefetchFile(const WorkingFile& file, const QString& cookie
 
 void ReplyDispatcher::FetchBaseline(const std::shared_ptr<MergeJob>& merge) {
     Workspace& workspace = workspace_;
-    session_.Send(
+    const bool sent = session_.Send(
         merge->Request(requests::MergeInput::AutomaticBaseline),
         {.onFile = [&workspace, merge](const FileReply& file) { CompleteAutomaticMerge(workspace, *merge, file); },
          .onFailure = [&workspace, merge](const CProtocolMessage&) { AbandonAutomaticMerge(workspace, *merge); }});
+    if (!sent) AbandonAutomaticMerge(workspace, *merge);
 }
 
 bool ReplyDispatcher::LeavesWritable() const {

@@ -143,6 +143,16 @@ TEST_F(WorkingFiles, AFileThatCannotBeWrittenStaysAsItWas) {
     EXPECT_EQ(Status(), "Old");
 }
 
+TEST_F(WorkingFiles, AMergeWhoseBaselineCannotBeAskedForIsListed) {
+    WriteFile(path, kMine);
+    server.CheckIn("$/a.txt", kTheirs);
+    user.modifiedAnswers = {{AutomaticMerge, false}};
+    user.duringDialog = [this] { session.StopOperation(); };
+    Get();
+    EXPECT_EQ(Contents(path), kMine);
+    EXPECT_EQ(user.messages.last(), "$/a.txt could not be automatically merged.");
+}
+
 TEST_F(WorkingFiles, NamesFromTheServerCannotLeaveTheWorkingFolder) {
     const std::pair<QString, QString> cases[] = {
         {"File", "../evil"}, {"File", ".."}, {"Project", "$/.."}, {"Project", "/etc"}, {"Version", "../1"}};
