@@ -183,8 +183,11 @@ TEST(Replies, AFileListHasTheLinesThatWereAskedFor) {
     const CProtocolMessage reply{Code::FileList,
                                  {{"Pin-Status", ""}, {"Send-Checksum", ""}},
                                  Lines("a|3|2|03/07/2004 14:05|bob|$/B|-2|2|cut|1|")};
-    const auto entries = ParseFileList(reply, requests::GetFileList("$/A", {.remoteDates = true, .shareInfo = true}));
+    const auto [entries, pins, complete] =
+        ParseFileList(reply, requests::GetFileList("$/A", {.remoteDates = true, .shareInfo = true}));
     ASSERT_EQ(entries.size(), 1U);
+    EXPECT_TRUE(pins);
+    EXPECT_FALSE(complete);
     const CFileRecord& file = entries[0].record;
     EXPECT_EQ(std::tie(file.remoteVersion, file.pinVersion, file.checkedOutUser, file.checkedOutProject, file.shared),
               std::make_tuple(3, 2, "bob", "$/B", true));

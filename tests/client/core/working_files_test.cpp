@@ -153,6 +153,23 @@ TEST_F(WorkingFiles, AMergeWhoseBaselineCannotBeAskedForIsListed) {
     EXPECT_EQ(user.messages.last(), "$/a.txt could not be automatically merged.");
 }
 
+TEST_F(WorkingFiles, AFileListChangesOnlyWhatItTells) {
+    server.AddFile("$/b.txt", "b");
+    Send(requests::GetFile("$/", "b.txt"));
+    Send(requests::Pin("$/", "a.txt", 1));
+    session.RequestFileList("$/");
+    Settle();
+    ASSERT_EQ(Record().pinVersion, 1);
+
+    // Without pins, and broken off inside the entry for b.txt.
+    server.AnswerNext(102, {.code = 202, .body = "a.txt\r\n1\r\n\r\n\r\n\r\n1\r\nb.t"});
+    session.RequestFileList("$/");
+    Settle();
+    EXPECT_EQ(Record().pinVersion, 1);
+    EXPECT_EQ(session.Tree().FindFile("$/", "b.txt")->localVersion, 1);
+    EXPECT_THAT(user.failures, ElementsAre("Incomplete file list: $/"));
+}
+
 TEST_F(WorkingFiles, NamesFromTheServerCannotLeaveTheWorkingFolder) {
     const std::pair<QString, QString> cases[] = {
         {"File", "../evil"}, {"File", ".."}, {"Project", "$/.."}, {"Project", "/etc"}, {"Version", "../1"}};
