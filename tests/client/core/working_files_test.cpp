@@ -141,6 +141,15 @@ TEST_F(WorkingFiles, AFileThatCannotBeWrittenStaysAsItWas) {
     EXPECT_EQ(user.failures, QStringList(2, "Unable to open file:" + path));
     EXPECT_EQ(Contents(path), kBase);
     EXPECT_EQ(Status(), "Old");
+
+    // Nor can the latest version be kept for a merge.
+    WriteFile(path, kMine);
+    {
+        const FullDisk fullDisk(4000);
+        Get(AutomaticMerge);
+    }
+    EXPECT_EQ(user.failures.filter("Unable to open file: " + QDir::tempPath()).size(), 1);
+    EXPECT_EQ(Contents(path), kMine);
 }
 
 TEST_F(WorkingFiles, AMergeWhoseBaselineCannotBeAskedForIsListed) {
