@@ -133,6 +133,8 @@ TEST(ReplyReader, RefusesMalformedReplies) {
         compressed("18", kDeflated),
         compressed("-17", kDeflated),
         compressed("17", kDeflated.chopped(1)),
+        compressed("17", kDeflated + "x"),
+        compressed("34", kDeflated + kDeflated),
         compressed("17", "not zlib"),
         compressed("17", ""),
     };
