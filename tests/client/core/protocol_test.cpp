@@ -176,6 +176,17 @@ TEST(ProxyTunnel, CollectsTheAnswerAcrossReceives) {
     }
 }
 
+TEST(ProxyTunnel, NamesTheServerTheWayAProxyReadsIt) {
+    const std::pair<Endpoint, QByteArray> cases[] = {
+        {{"srv", 80}, "srv:80"},
+        {{"::1", 8080}, "[::1]:8080"},
+        {{"b\u00fccher.example", 1}, "xn--bcher-kva.example:1"},
+        {{"a\r\nb c", 2}, "a%0D%0Ab%20c:2"},
+    };
+    for (const auto& [server, target] : cases)
+        EXPECT_EQ(ProxyTunnel::ConnectRequest(server), "CONNECT " + target + " HTTP/1.1\r\n\r\n");
+}
+
 TEST(Replies, DatabasesFallBackOnTheirOwnNames) {
     const CProtocolMessage greeting{Code::Greeting, {{"Database Aliases", "x,,z"}}, Lines("a|b|c|d||junk|")};
     EXPECT_EQ(ParseDatabases(greeting), (std::vector<DatabaseEntry>{{"a", "x"}, {"b", "b"}, {"c", "z"}, {"d", "d"}}));
