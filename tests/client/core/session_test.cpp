@@ -77,9 +77,16 @@ TEST_F(SessionTest, EveryFailedLoginSaysWhyAndLeavesTheClientIdle) {
     }
 
     server.SetOptions({});
-    server.AnswerNext(100, {.code = 400, .body = "Down for repairs"});
-    Connect();
-    ExpectEnded("Down for repairs");
+    const std::pair<WireMessage, const char*> answers[] = {
+        {{.code = 400, .body = "Down for repairs"}, "Down for repairs"},
+        {{.code = 250}, "This client cannot connect to a secure port"},
+        {{.code = 200}, "The server you are connecting to has an invalid protocol version for this client"},
+    };
+    for (const auto& [answer, message] : answers) {
+        server.AnswerNext(100, answer);
+        Connect();
+        ExpectEnded(message);
+    }
 
     user.login.reset();
     Connect();
