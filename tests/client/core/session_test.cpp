@@ -98,6 +98,9 @@ TEST_F(SessionTest, EveryFailedLoginSaysWhyAndLeavesTheClientIdle) {
     server.Stop();
     Connect();
     ExpectEnded("Unable to connect to server");
+    session.ConnectToServer({"no such host", 1});
+    Settle();
+    ExpectEnded("Unable to connect to no such host:1");
 }
 
 TEST_F(SessionTest, TunnelsThroughARealProxy) {
