@@ -49,7 +49,11 @@ void SettleSentFile(const Workspace& workspace, const WorkingFile& file, const F
 
     const auto stamp = StampLocalCopy(path, time);
     SetLocalVersion(workspace, file, version, stamp);
-    if (!stamp) workspace.ui.ReportFailure(path + " - unable to set timestamp");
+    if (!stamp) {
+        const bool client = workspace.app.settings.Owner() == Program::Client;
+        workspace.ui.ReportFailure(path +
+                                   (client ? " - unable to set timestamp" : " - unable to set timestamp on file"));
+    }
     readOnly ? workspace.MakeFileReadOnly(path) : workspace.MakeFileWritable(path);
 }
 

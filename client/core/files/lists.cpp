@@ -11,13 +11,13 @@
 namespace ryx {
 namespace {
 
-void TakeRemoteHalf(CFileRecord& record, const CFileRecord& listed, const CProtocolMessage& request) {
+void TakeRemoteHalf(CFileRecord& record, const CFileRecord& listed, bool pins) {
     record.remoteVersion = listed.remoteVersion;
     record.checkedOutUser = listed.checkedOutUser;
     record.checkedOutProject = listed.checkedOutProject;
     record.shared = listed.shared;
     if (listed.remoteDate) record.remoteDate = listed.remoteDate;
-    if (request.Has(header::kSupportPinStatus)) record.pinVersion = listed.pinVersion;
+    if (pins) record.pinVersion = listed.pinVersion;
 }
 
 // A local copy with the server's checksum is the latest version, wherever it came from.
@@ -35,20 +35,20 @@ bool AdoptByChecksum(CFileRecord& record, const QString& folder, quint32 checksu
 }
 
 // True when anything changed that the cache holds.
-bool MergeFileList(CProjectRecord& project, const std::vector<FileListEntry>& entries, const CProtocolMessage& request,
-                   const QString& folder) {
+bool MergeFileList(CProjectRecord& project, const FileList& list, const QString& folder) {
     const std::size_t knownBefore = project.Files().size();
     bool adopted = false;
     QSet<const CFileRecord*> listed;
-    listed.reserve(std::ssize(entries));
-    for (const FileListEntry& entry : entries) {
+    listed.reserve(std::ssize(list.entries));
+    for (const FileListEntry& entry : list.entries) {
         CFileRecord& record = project.EnsureFile(entry.record.name);
-        TakeRemoteHalf(record, entry.record, request);
+        TakeRemoteHalf(record, entry.record, list.pins);
         if (entry.checksum) adopted |= AdoptByChecksum(record, folder, *entry.checksum);
         listed.insert(&record);
     }
     const bool added = project.Files().size() != knownBefore;
-    return project.PurgeUnmarkedFiles(listed) || added || adopted;
+    const bool purged = list.complete && project.PurgeUnmarkedFiles(listed);
+    return purged || added || adopted;
 }
 
 }  // namespace
@@ -64,9 +64,10 @@ bool ApplyProjectList(const Workspace& workspace, const CProtocolMessage& reply,
 
 void ApplyFileList(const Workspace& workspace, const CProtocolMessage& reply, const CProtocolMessage& request,
                    const QString& folder) {
-    std::vector<FileListEntry> entries;
-    if (reply.code == Code::FileList) entries = ParseFileList(reply, request);
-    std::erase_if(entries, [&](const FileListEntry& entry) {
+    FileList list;
+    if (reply.code == Code::FileList) list = ParseFileList(reply, request);
+    if (!list.complete) workspace.ui.ReportFailure("Incomplete file list: " + request.Project());
+    std::erase_if(list.entries, [&](const FileListEntry& entry) {
         const bool safe = IsSafeName(entry.record.name);
         if (!safe) ReportUnsafeName(workspace.ui, entry.record.name);
         return !safe;
@@ -80,7 +81,7 @@ void ApplyFileList(const Workspace& workspace, const CProtocolMessage& reply, co
     project->deployDirectory = deployDirectory ? *deployDirectory : QString();
     project->fileListLoaded = true;
 
-    const bool changed = MergeFileList(*project, entries, request, folder);
+    const bool changed = MergeFileList(*project, list, folder);
     if (project->deploy != wasDeploy) workspace.tree.NoteProjectChanged(path);
     workspace.tree.NoteFilesChanged(path, changed);
 }

@@ -10,7 +10,8 @@ namespace ryx {
 bool ApplyProjectList(const Workspace& workspace, const CProtocolMessage& reply, const CProtocolMessage& request);
 
 // Merges the list into the records of the request's project, whose files lie in `folder`. A refusal for want of
-// permission counts as an empty list. Does nothing for a project that is not in the tree.
+// permission counts as an empty list. A list that breaks off forgets no file. Does nothing for a project that is not
+// in the tree.
 void ApplyFileList(const Workspace& workspace, const CProtocolMessage& reply, const CProtocolMessage& request,
                    const QString& folder);
 

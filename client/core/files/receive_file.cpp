@@ -38,7 +38,7 @@ ReceiveResult BeginAutomaticMerge(Workspace& workspace, const WorkingFile& file,
         return {Kept};
     }
     auto merge = MergeJob::Create(workspace, file, record->localVersion);
-    if (!merge || !merge->StoreLatest(workspace.ui, reply)) return {Failed};
+    if (!merge || !merge->StoreLatest(workspace.ui, reply, "Unable to open file: ")) return {Failed};
     return {Merging, std::move(merge)};
 }
 

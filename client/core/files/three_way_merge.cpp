@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <optional>
 
 #include <QHash>
@@ -72,7 +73,13 @@ MergeResult merge_three_files(const QString& original, const QString& modified, 
     const std::array inputs{platform::ReadFile(original), platform::ReadFile(modified), platform::ReadFile(latest)};
     if (!inputs[kOriginal] || !inputs[kModified] || !inputs[kLatest]) return MergeResult::Error;
 
-    const auto merged = Merge({*inputs[kOriginal], *inputs[kModified], *inputs[kLatest]});
+    std::optional<QByteArray> merged;
+    try {
+        merged = Merge({*inputs[kOriginal], *inputs[kModified], *inputs[kLatest]});
+    } catch (const std::bad_alloc&) {
+        // The comparison fails this way too, and a merge that cannot be made leaves the file to the user.
+        return MergeResult::Error;
+    }
     if (!merged) return MergeResult::Conflict;
     if (!platform::ReplaceFile(output, *merged)) return MergeResult::Error;
     return std::ranges::count(inputs, inputs[kOriginal]) == 3 ? MergeResult::Identical : MergeResult::Merged;

@@ -8,9 +8,9 @@
 namespace ryx {
 namespace {
 
-bool Store(UserInterface& ui, const QString& path, const QByteArray& contents) {
+bool Store(UserInterface& ui, const QString& path, const QByteArray& contents, const QString& failure) {
     if (platform::ReplaceFile(path, contents)) return true;
-    ui.ReportFailure("Unable to create file: " + path);
+    ui.ReportFailure(failure + path);
     return false;
 }
 
@@ -60,12 +60,12 @@ CProtocolMessage MergeJob::Request(requests::MergeInput input) const {
 }
 
 bool MergeJob::StoreBaseline(UserInterface& ui, const FileReply& reply) {
-    return hasBaseline_ = Store(ui, BaselineFile(), reply.contents);
+    return hasBaseline_ = Store(ui, BaselineFile(), reply.contents, kCannotCreate);
 }
 
-bool MergeJob::StoreLatest(UserInterface& ui, const FileReply& reply) {
+bool MergeJob::StoreLatest(UserInterface& ui, const FileReply& reply, const QString& failure) {
     const int version = reply.version.value_or(kNoVersion);
-    if (!Store(ui, VersionFilePath(*folder_, version, file_.name), reply.contents)) return false;
+    if (!Store(ui, VersionFilePath(*folder_, version, file_.name), reply.contents, failure)) return false;
     latestVersion_ = version;
     return true;
 }

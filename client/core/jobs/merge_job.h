@@ -27,9 +27,10 @@ public:
 
     // The request for one of its inputs.
     CProtocolMessage Request(requests::MergeInput input) const;
-    // Each tells the user when it fails.
+    // Each tells the user when it fails, with `failure` followed by the path.
+    static constexpr char kCannotCreate[] = "Unable to create file: ";
     bool StoreBaseline(UserInterface& ui, const FileReply& reply);
-    bool StoreLatest(UserInterface& ui, const FileReply& reply);
+    bool StoreLatest(UserInterface& ui, const FileReply& reply, const QString& failure = kCannotCreate);
     bool IsComplete() const { return hasBaseline_ && latestVersion_; }
 
 private:

@@ -60,7 +60,8 @@ bool Inflater::Feed(QByteArrayView bytes, QByteArray& out) {
         ended_ = result == Z_STREAM_END;
         if (stream_->avail_out > 0) break;
     }
-    return true;
+    // Whatever follows the end of the stream is damage, not more of the body.
+    return !ended_ || stream_->avail_in == 0;
 }
 
 }  // namespace ryx

@@ -20,7 +20,7 @@ public:
     explicit Inflater(qsizetype expectedSize);
     ~Inflater();
 
-    // Appends to `out`. False when the data is damaged or gives more than was expected.
+    // Appends to `out`. False when the data is damaged, goes on past its end or gives more than was expected.
     [[nodiscard]] bool Feed(QByteArrayView bytes, QByteArray& out);
     // Whether the data has ended, and gave exactly what was expected.
     bool IsComplete() const { return ended_ && missing_ == 0; }

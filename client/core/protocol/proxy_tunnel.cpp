@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <QHostAddress>
+#include <QUrl>
+
 #include "client/core/protocol/wire_text.h"
 #include "client/core/text.h"
 
@@ -21,7 +24,15 @@ std::optional<Endpoint> ConfiguredProxy(const Settings& settings) {
 }
 
 QByteArray ProxyTunnel::ConnectRequest(const Endpoint& server) {
-    return "CONNECT " + server.Text().toUtf8().toPercentEncoding(":[]") + " HTTP/1.1\r\n\r\n";
+    // A proxy reads an IPv6 address only in brackets, and a host name only in ASCII. Nothing goes out raw that could
+    // end the line.
+    QByteArray host = QUrl::toAce(server.host);
+    if (QHostAddress(server.host).protocol() == QAbstractSocket::IPv6Protocol) {
+        host = '[' + server.host.toLatin1().toPercentEncoding(":") + ']';
+    } else if (host.isEmpty()) {
+        host = server.host.toUtf8().toPercentEncoding();
+    }
+    return "CONNECT " + host + ':' + QByteArray::number(server.port) + " HTTP/1.1\r\n\r\n";
 }
 
 ProxyTunnel::State ProxyTunnel::Feed(QByteArray& bytes) {

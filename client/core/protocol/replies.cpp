@@ -20,6 +20,7 @@ public:
         return line ? DecodeWireText(*line) : QString();
     }
     QString NextIf(bool present) { return present ? Next() : QString(); }
+    QByteArrayView Rest() const { return lines_.Rest(); }
 
     explicit operator bool() const { return whole_; }
 
@@ -28,13 +29,19 @@ private:
     bool whole_ = true;
 };
 
-// Reads entries until one is cut off.
+// Reads entries until one is cut off. `complete` tells whether anything but line ends was left over.
 template <typename Read>
-auto ReadEntries(QByteArrayView body, Read read) {
+auto ReadEntries(QByteArrayView body, Read read, bool* complete = nullptr) {
     Fields fields(body);
     std::vector<decltype(read(fields))> entries;
-    for (auto entry = read(fields); fields; entry = read(fields)) entries.push_back(std::move(entry));
-    return entries;
+    for (QByteArrayView rest = fields.Rest();; rest = fields.Rest()) {
+        auto entry = read(fields);
+        if (!fields) {
+            if (complete) *complete = rest.trimmed().isEmpty();
+            return entries;
+        }
+        entries.push_back(std::move(entry));
+    }
 }
 
 void SkipLevel(Fields& fields) {
@@ -116,21 +123,23 @@ std::optional<ProjectList> ParseProjectList(QByteArrayView body, int depth) {
     return list;
 }
 
-std::vector<FileListEntry> ParseFileList(const CProtocolMessage& reply, const CProtocolMessage& request) {
-    const bool pins = reply.Has("Pin-Status");
+FileList ParseFileList(const CProtocolMessage& reply, const CProtocolMessage& request) {
+    FileList list{.pins = reply.Has("Pin-Status")};
     const bool checksums = reply.Has(header::kSendChecksum);
     const bool shares = request.Has(header::kSendShareInfo);
     const bool dates = !request.Has(header::kIgnoreRemoteDates);
-    return ReadEntries(reply.body, [&](Fields& fields) {
+    const auto read = [&](Fields& fields) {
         FileListEntry entry{.record = {.name = fields.Next(), .remoteVersion = LeadingInt(fields.Next())}};
-        if (pins) entry.record.pinVersion = LeadingInt(fields.Next());
+        if (list.pins) entry.record.pinVersion = LeadingInt(fields.Next());
         if (const QString date = fields.Next(); dates) entry.record.remoteDate = ParseServerDate(date);
         entry.record.checkedOutUser = fields.Next();
         entry.record.checkedOutProject = NormalizeDatabasePath(fields.Next());
         if (checksums) entry.checksum = static_cast<quint32>(LeadingNumber(fields.Next()));
         if (shares) entry.record.shared = LeadingInt(fields.Next()) > 1;
         return entry;
-    });
+    };
+    list.entries = ReadEntries(reply.body, read, &list.complete);
+    return list;
 }
 
 std::optional<FileReply> ParseFileReply(const CProtocolMessage& reply, const CProtocolMessage& request) {

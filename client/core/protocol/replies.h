@@ -38,7 +38,12 @@ struct FileListEntry {
     CFileRecord record;  // Its remote half.
     std::optional<quint32> checksum;
 };
-std::vector<FileListEntry> ParseFileList(const CProtocolMessage& reply, const CProtocolMessage& request);
+struct FileList {
+    std::vector<FileListEntry> entries;
+    bool pins = false;     // Whether the entries tell their pins.
+    bool complete = true;  // False when the body breaks off inside an entry, which says nothing of the files after it.
+};
+FileList ParseFileList(const CProtocolMessage& reply, const CProtocolMessage& request);
 
 // What a reply says of one file.
 struct FileReply {

@@ -113,10 +113,16 @@ ReplyDispatcher::Outcome ReplyDispatcher::OnRefusal() {
     return Outcome::Failed;
 }
 
+// The user may take long to answer, so the question waits until the busy bracket has ended and the cache is free.
 ReplyDispatcher::Outcome ReplyDispatcher::OnBugLoginNeeded() {
-    const auto login = session_.User().AskBugTrackingLogin();
-    const bool sent = login && session_.Send(requests::WithBugTrackingLogin(request_, *login), context_, isRetry_);
-    return sent ? Outcome::SentAgain : Outcome::Failed;
+    session_.WhenIdle(
+        [&session = session_, request = request_, context = context_, reply = reply_, isRetry = isRetry_] {
+            const auto login = session.User().AskBugTrackingLogin();
+            if (login && session.Send(requests::WithBugTrackingLogin(request, *login), context, isRetry)) return;
+            const BusyShare busy = session.BeginBusy(context.cache);
+            if (context.onFailure) context.onFailure(reply);
+        });
+    return Outcome::SentAgain;
 }
 
 ReplyDispatcher::Outcome ReplyDispatcher::OnFileReply() {
@@ -230,10 +236,11 @@ void ReplyDispatcher::RefetchFile(const WorkingFile& file, const QString& cookie
 
 void ReplyDispatcher::FetchBaseline(const std::shared_ptr<MergeJob>& merge) {
     Workspace& workspace = workspace_;
-    session_.Send(
+    const bool sent = session_.Send(
         merge->Request(requests::MergeInput::AutomaticBaseline),
         {.onFile = [&workspace, merge](const FileReply& file) { CompleteAutomaticMerge(workspace, *merge, file); },
          .onFailure = [&workspace, merge](const CProtocolMessage&) { AbandonAutomaticMerge(workspace, *merge); }});
+    if (!sent) AbandonAutomaticMerge(workspace, *merge);
 }
 
 bool ReplyDispatcher::LeavesWritable() const {

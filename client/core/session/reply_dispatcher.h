@@ -14,6 +14,7 @@ public:
     void DispatchReply(bool done);
 
 private:
+    // With SentAgain, the request goes on, and its continuation waits for the last reply to that.
     enum class Outcome { Succeeded, Failed, SentAgain };
 
     Outcome Apply();

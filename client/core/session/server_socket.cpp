@@ -44,6 +44,7 @@ CServerSocket::CServerSocket(const CRyxApp& app, UserInterface& ui, ProgressMete
 }
 
 void CServerSocket::Connect(const Endpoint& server, const std::optional<Endpoint>& proxy) {
+    server_ = server;
     if (proxy) tunnel_.emplace();
     connect(&socket_, &QTcpSocket::connected, this, [this, server] { OnConnect(server); });
     const Endpoint peer = proxy.value_or(server);
@@ -59,8 +60,7 @@ void CServerSocket::SendRequest(PendingRequest pending) {
     const QByteArray head = FormatRequestHead(request, app_, pending_.AddPendingRequest(std::move(pending)));
     if (failure_) return;
     upload_.Queue(head.size() + request.body.size(), request);
-    socket_.write(head);
-    socket_.write(request.body);
+    if (socket_.write(head) < 0 || socket_.write(request.body) < 0) Fail("Error sending data to server");
 }
 
 void CServerSocket::Close() {
@@ -79,9 +79,11 @@ void CServerSocket::OnConnect(const Endpoint& server) {
 }
 
 void CServerSocket::OnError(QAbstractSocket::SocketError error) {
+    // A name that leads nowhere fails before any connect was tried. The user is told which server was meant.
+    if (error == QAbstractSocket::HostNotFoundError) return Fail("Unable to connect to " + server_.Text());
     if (!established_) return Fail(kCannotConnect);
     if (error == QAbstractSocket::RemoteHostClosedError) return Fail("Server closed connection");
-    Fail(socket_.bytesToWrite() > 0 ? "Error sending data to server"
+    Fail(socket_.bytesToWrite() > 0 ? "Error sending to server - closing connection"
                                     : "Error reading from server - closing connection");
 }
 

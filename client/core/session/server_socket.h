@@ -51,6 +51,7 @@ private:
     ProgressMeter& meter_;
     Handlers handlers_;
 
+    Endpoint server_;
     QTcpSocket socket_;
     std::optional<ProxyTunnel> tunnel_;  // Until it is open.
     CPendingRequestList pending_;

@@ -122,17 +122,18 @@ void Session::OpenConnection() {
 }
 
 void Session::DispatchReply(const CProtocolMessage& reply, const CPendingRequestList::Match& match) {
-    if (match.pending) return ReplyDispatcher(*this, reply, *match.pending).DispatchReply(match.done);
-
-    if (reply.code == Code::Greeting) return OnGreeting(reply);
+    // These open the connection or refuse it, whatever request they claim to answer.
     if (reply.code == Code::SecurePort) return Disconnect("This client cannot connect to a secure port");
+    if (reply.code == Code::Greeting && !connected_) return OnGreeting(reply);
+    if (match.pending) return ReplyDispatcher(*this, reply, *match.pending).DispatchReply(match.done);
+    if (reply.code == Code::Greeting) return;
+
     // Before the login nothing else will come, and there would be no way out of the busy state.
     const QString complaint = "Response for no message sent!";
     connected_ ? user_.ShowMessage(complaint, Severity::Plain) : Disconnect(complaint);
 }
 
 void Session::OnGreeting(const CProtocolMessage& greeting) {
-    if (connected_) return;
     if (!ApplyGreeting(greeting, app_.capabilities)) return Disconnect(kInvalidServerProtocol);
 
     const std::shared_ptr<CServerSocket> socket = socket_;

@@ -85,10 +85,18 @@ void ServerList::Save(platform::SettingsFile& file, const Settings& settings) {
         RemoveNumbered(file, kPassword);
     }
 
+    // Of the file's entries, those stay that a load can see and use.
+    const int kept = current.Get(kServersToKeep);
     std::map<QString, StoredEntry> entries;
+    QStringList dropped;
     for (const int index : Indices(file, kConnection)) {
         const StoredEntry entry = ReadEntry(file, index);
-        if (!entry.text.isEmpty()) entries[ParseProfile(entry.text).server] = entry;
+        const ServerProfile profile = ParseProfile(entry.text);
+        if (index < kept && profile.IsComplete()) {
+            entries[profile.server] = entry;
+        } else if (entry.password) {
+            dropped << *entry.password;
+        }
     }
     for (const auto& [server, profile] : profiles_) {
         if (!profile.IsComplete()) continue;
@@ -102,6 +110,12 @@ void ServerList::Save(platform::SettingsFile& file, const Settings& settings) {
     }
     WriteEntries(file, entries, current.Get(kLastServer));
     stored_ = profiles_;
+    // A dropped entry may name the same keyring item as one that stays.
+    for (const QString& password : dropped) {
+        if (std::ranges::none_of(entries, [&](const auto& entry) { return entry.second.password == password; })) {
+            ForgetPassword(password);
+        }
+    }
 }
 
 const ServerProfile* ServerList::Find(const QString& server) const {

@@ -9,7 +9,8 @@ namespace ryx {
 class ServerList {
 public:
     void Load(const platform::SettingsFile& file, const Settings& settings);
-    // Entries that this program has not changed stay as the file has them now, whoever wrote them.
+    // Entries that this program has not changed stay as the file has them now, whoever wrote them, unless no load
+    // could use them: incomplete ones, and those past the number of servers to keep.
     void Save(platform::SettingsFile& file, const Settings& settings);
 
     const ServerProfiles& Profiles() const { return profiles_; }

@@ -133,6 +133,8 @@ TEST(ReplyReader, RefusesMalformedReplies) {
         compressed("18", kDeflated),
         compressed("-17", kDeflated),
         compressed("17", kDeflated.chopped(1)),
+        compressed("17", kDeflated + "x"),
+        compressed("34", kDeflated + kDeflated),
         compressed("17", "not zlib"),
         compressed("17", ""),
     };
@@ -174,6 +176,17 @@ TEST(ProxyTunnel, CollectsTheAnswerAcrossReceives) {
     }
 }
 
+TEST(ProxyTunnel, NamesTheServerTheWayAProxyReadsIt) {
+    const std::pair<Endpoint, QByteArray> cases[] = {
+        {{"srv", 80}, "srv:80"},
+        {{"::1", 8080}, "[::1]:8080"},
+        {{"b\u00fccher.example", 1}, "xn--bcher-kva.example:1"},
+        {{"a\r\nb c", 2}, "a%0D%0Ab%20c:2"},
+    };
+    for (const auto& [server, target] : cases)
+        EXPECT_EQ(ProxyTunnel::ConnectRequest(server), "CONNECT " + target + " HTTP/1.1\r\n\r\n");
+}
+
 TEST(Replies, DatabasesFallBackOnTheirOwnNames) {
     const CProtocolMessage greeting{Code::Greeting, {{"Database Aliases", "x,,z"}}, Lines("a|b|c|d||junk|")};
     EXPECT_EQ(ParseDatabases(greeting), (std::vector<DatabaseEntry>{{"a", "x"}, {"b", "b"}, {"c", "z"}, {"d", "d"}}));
@@ -183,8 +196,11 @@ TEST(Replies, AFileListHasTheLinesThatWereAskedFor) {
     const CProtocolMessage reply{Code::FileList,
                                  {{"Pin-Status", ""}, {"Send-Checksum", ""}},
                                  Lines("a|3|2|03/07/2004 14:05|bob|$/B|-2|2|cut|1|")};
-    const auto entries = ParseFileList(reply, requests::GetFileList("$/A", {.remoteDates = true, .shareInfo = true}));
+    const auto [entries, pins, complete] =
+        ParseFileList(reply, requests::GetFileList("$/A", {.remoteDates = true, .shareInfo = true}));
     ASSERT_EQ(entries.size(), 1U);
+    EXPECT_TRUE(pins);
+    EXPECT_FALSE(complete);
     const CFileRecord& file = entries[0].record;
     EXPECT_EQ(std::tie(file.remoteVersion, file.pinVersion, file.checkedOutUser, file.checkedOutProject, file.shared),
               std::make_tuple(3, 2, "bob", "$/B", true));

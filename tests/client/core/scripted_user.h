@@ -33,7 +33,10 @@ struct ScriptedUser : ryx::SessionUser {
         loginQuestions.push_back(question);
         return login;
     }
-    std::optional<ryx::BugTrackingLogin> AskBugTrackingLogin() override { return bugLogin; }
+    std::optional<ryx::BugTrackingLogin> AskBugTrackingLogin() override {
+        if (duringDialog) std::exchange(duringDialog, nullptr)();
+        return bugLogin;
+    }
     bool WaitForCache(const std::function<bool()>& tryLock) override {
         if (duringDialog) std::exchange(duringDialog, nullptr)();
         return tryLock();

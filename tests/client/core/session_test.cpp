@@ -77,9 +77,16 @@ TEST_F(SessionTest, EveryFailedLoginSaysWhyAndLeavesTheClientIdle) {
     }
 
     server.SetOptions({});
-    server.AnswerNext(100, {.code = 400, .body = "Down for repairs"});
-    Connect();
-    ExpectEnded("Down for repairs");
+    const std::pair<WireMessage, const char*> answers[] = {
+        {{.code = 400, .body = "Down for repairs"}, "Down for repairs"},
+        {{.code = 250}, "This client cannot connect to a secure port"},
+        {{.code = 200}, "The server you are connecting to has an invalid protocol version for this client"},
+    };
+    for (const auto& [answer, message] : answers) {
+        server.AnswerNext(100, answer);
+        Connect();
+        ExpectEnded(message);
+    }
 
     user.login.reset();
     Connect();
@@ -91,6 +98,9 @@ TEST_F(SessionTest, EveryFailedLoginSaysWhyAndLeavesTheClientIdle) {
     server.Stop();
     Connect();
     ExpectEnded("Unable to connect to server");
+    session.ConnectToServer({"no such host", 1});
+    Settle();
+    ExpectEnded("Unable to connect to no such host:1");
 }
 
 TEST_F(SessionTest, TunnelsThroughARealProxy) {
@@ -182,9 +192,20 @@ TEST_F(SessionTest, AForgedHeaderNeverLeaves) {
 TEST_F(SessionTest, ABugTrackerLoginResendsTheWholeRequest) {
     server.AddBug({.id = 7});
     server.SetOptions({.bugLogin = {{"tracker", "pw"}}});
-    user.bugLogin = {"tracker", "pw"};
     LogIn();
-    Send(requests::UpdateBugs({"7", true, false}, "", {{"$/App/a.txt", 1}}));
+    const CProtocolMessage request = requests::UpdateBugs({"7", true, false}, "", {{"$/App/a.txt", 1}});
+    int failures = 0;
+    Send(request, {.onFailure = [&](const auto&) { ++failures; }});
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(server.Requests(132).size(), 1U);
+
+    // The user may take long to answer. Meanwhile nothing is busy, and the cache is free for the other program.
+    user.bugLogin = {"tracker", "pw"};
+    bool freeWhileAsked = false;
+    user.duringDialog = [&] { freeWhileAsked = !session.IsBusy() && CacheIsFree(); };
+    Send(request, {.onFailure = [&](const auto&) { ++failures; }});
+    EXPECT_TRUE(freeWhileAsked);
+    EXPECT_EQ(failures, 1);
     EXPECT_TRUE(server.Bug(7).resolved);
     EXPECT_EQ(server.LastRequest(132).body, "$/App/a.txt\r\n1");
     EXPECT_EQ(server.LastRequest(132).head.count("Message-ID"), 1);

@@ -75,18 +75,25 @@ TEST(Settings, NeitherProgramUndoesTheOthersWork) {
     EXPECT_EQ(later.servers.Profiles().size(), 2U);
 }
 
-TEST(ServerList, ClosesGapsAndLeavesNoStaleEntry) {
-    Store({{"Connection3", "srv;1;ann;Main|"}, {"Connection20", "far|1|ann|Main"}});
+TEST(ServerList, ClosesGapsAndKeepsOnlyWhatALoadCanUse) {
+    const test::KeyringDaemon daemon;
+    ASSERT_TRUE(platform::keyring::Store("far", "pw"));
+    Store({{"Remember Password", "on"},
+           {"Connection3", "srv;1;ann;Main|"},
+           {"Connection5", "half|1"},
+           {"Connection20", "far|1|ann|Main"},
+           {"Password20", "keyring:far"}});
     CRyxApp app = Load();
-    EXPECT_EQ(app.servers.Profiles().size(), 1U);
+    EXPECT_EQ(app.servers.Profiles().size(), 2U);
     app.servers.RememberPort("srv", 2);
     app.servers.RememberPort("never logged in", 2);
     app.settings.Set(kLastServer, "srv");
     app.SaveSettings();
     EXPECT_EQ(File().Read("Connection0"), "srv|2|ann|Main");
-    EXPECT_EQ(File().Read("Connection1"), "far|1|ann|Main");
+    EXPECT_THAT(File().Names().filter(QRegularExpression("^(Connection|Password)\\d")),
+                ElementsAre("Connection0", "Password0"));
+    EXPECT_EQ(platform::keyring::Load("far"), std::nullopt);
     EXPECT_EQ(Load().servers.Find("srv")->port, "2");
-    EXPECT_EQ(Load().servers.Profiles().size(), 2U);
 }
 
 TEST(ServerList, FallsBackOnTheSingleServerOfEarlierVersions) {

@@ -141,6 +141,42 @@ TEST_F(WorkingFiles, AFileThatCannotBeWrittenStaysAsItWas) {
     EXPECT_EQ(user.failures, QStringList(2, "Unable to open file:" + path));
     EXPECT_EQ(Contents(path), kBase);
     EXPECT_EQ(Status(), "Old");
+
+    // Nor can the latest version be kept for a merge.
+    WriteFile(path, kMine);
+    {
+        const FullDisk fullDisk(4000);
+        Get(AutomaticMerge);
+    }
+    EXPECT_EQ(user.failures.filter("Unable to open file: " + QDir::tempPath()).size(), 1);
+    EXPECT_EQ(Contents(path), kMine);
+}
+
+TEST_F(WorkingFiles, AMergeWhoseBaselineCannotBeAskedForIsListed) {
+    WriteFile(path, kMine);
+    server.CheckIn("$/a.txt", kTheirs);
+    user.modifiedAnswers = {{AutomaticMerge, false}};
+    user.duringDialog = [this] { session.StopOperation(); };
+    Get();
+    EXPECT_EQ(Contents(path), kMine);
+    EXPECT_EQ(user.messages.last(), "$/a.txt could not be automatically merged.");
+}
+
+TEST_F(WorkingFiles, AFileListChangesOnlyWhatItTells) {
+    server.AddFile("$/b.txt", "b");
+    Send(requests::GetFile("$/", "b.txt"));
+    Send(requests::Pin("$/", "a.txt", 1));
+    session.RequestFileList("$/");
+    Settle();
+    ASSERT_EQ(Record().pinVersion, 1);
+
+    // Without pins, and broken off inside the entry for b.txt.
+    server.AnswerNext(102, {.code = 202, .body = "a.txt\r\n1\r\n\r\n\r\n\r\n1\r\nb.t"});
+    session.RequestFileList("$/");
+    Settle();
+    EXPECT_EQ(Record().pinVersion, 1);
+    EXPECT_EQ(session.Tree().FindFile("$/", "b.txt")->localVersion, 1);
+    EXPECT_THAT(user.failures, ElementsAre("Incomplete file list: $/"));
 }
 
 TEST_F(WorkingFiles, NamesFromTheServerCannotLeaveTheWorkingFolder) {
