@@ -74,8 +74,8 @@ void ExternalPrograms::RunMergeProgram(const std::shared_ptr<MergeJob>& job) {
 
     const QString program = ConfiguredProgram(workspace_.app.settings, kMergeProgram);
     const QStringList words = platform::ProgramWords(program);
-    const auto onExit = [this, mailbox = mailbox_, job, copy](int) {
-        mailbox->Post([this, job, copy] { FinishMerge(*job, copy); });
+    const auto onExit = [this, mailbox = mailbox_, job, copy, before = platform::StatFile(working)](int) {
+        mailbox->Post([this, job, copy, before] { FinishMerge(*job, copy, before); });
     };
     // Once the program has saved, the copy alone holds the user's own lines. It stays unless the user says otherwise.
     job->Folder().Keep();
@@ -84,12 +84,20 @@ void ExternalPrograms::RunMergeProgram(const std::shared_ptr<MergeJob>& job) {
     ui.ShowMessage("Unable to execute merge program: " + program, Severity::Plain);
 }
 
-void ExternalPrograms::FinishMerge(MergeJob& job, const QString& copy) {
+void ExternalPrograms::FinishMerge(MergeJob& job, const QString& copy,
+                                   const std::optional<platform::FileInfo>& before) {
     const QString working = job.File().LocalPath();
-    if (workspace_.ui.Ask("Have all conflicts been resolved?")) {
-        const BusyShare busy = bracket_.BeginBusy();
-        RecordMerge(workspace_, job);
-    } else if (platform::ReadFile(working) != platform::ReadFile(copy)) {
+    const bool resolved = workspace_.ui.Ask("Have all conflicts been resolved?");
+    const bool unchanged = platform::ReadFile(working) == platform::ReadFile(copy);
+    if (resolved) {
+        // Recorded as merged, a file that the program never saved would be checked in over the other user's change.
+        if (unchanged && platform::StatFile(working) == before) {
+            workspace_.ui.ReportFailure("The merge program did not save " + working + ", so it still needs a merge");
+        } else {
+            const BusyShare busy = bracket_.BeginBusy();
+            RecordMerge(workspace_, job);
+        }
+    } else if (!unchanged) {
         workspace_.NoteChanged(job.File());
         return workspace_.ui.ReportFailure("Your version of " + working + " from before the merge is kept as " + copy);
     }

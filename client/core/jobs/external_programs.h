@@ -40,7 +40,8 @@ public:
 
 private:
     void RunMergeProgram(const std::shared_ptr<MergeJob>& job);
-    void FinishMerge(MergeJob& job, const QString& copy);
+    // `before` is the working file as the program found it.
+    void FinishMerge(MergeJob& job, const QString& copy, const std::optional<platform::FileInfo>& before);
     void Open(const QString& path, const QString& editor, const std::shared_ptr<platform::TempFolder>& folder);
     void OpenAsPlainText(const QStringList& editor, const QString& path);
 

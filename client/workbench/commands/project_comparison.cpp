@@ -16,12 +16,8 @@ std::filesystem::path NativePath(const QString& path) {
 
 }  // namespace
 
-bool ProjectComparison::Trees::Includes(const QFileInfo& folder) const {
-    return folder == QFileInfo(remote->Path()) || folder == QFileInfo(local->Path());
-}
-
 void ProjectComparison::Start(Session& session, const QString& project, bool recursive) {
-    const auto comparison = std::make_shared<ProjectComparison>(session, project, recursive);
+    const auto comparison = std::make_shared<ProjectComparison>(session, project);
     if (!comparison->trees_->remote || !comparison->trees_->local) {
         return session.User().ReportFailure(QObject::tr("Unable to create temp directory for diff"));
     }
@@ -31,8 +27,7 @@ void ProjectComparison::Start(Session& session, const QString& project, bool rec
     session.WhenIdle([comparison] { comparison->LaunchProjectDiff(); });
 }
 
-ProjectComparison::ProjectComparison(Session& session, QString root, bool recursive)
-    : session_(session), root_(std::move(root)), recursive_(recursive) {}
+ProjectComparison::ProjectComparison(Session& session, QString root) : session_(session), root_(std::move(root)) {}
 
 void ProjectComparison::CollectProjectDiffFiles(const QString& project) {
     const CProjectRecord* record = session_.Tree().FindProjectItem(project);
@@ -45,11 +40,8 @@ void ProjectComparison::CollectProjectDiffFiles(const QString& project) {
         collected << name;
         steps_.Add([=, this] { CollectFile({project, name, folder}, place + '/' + name); });
     }
-    for (const auto& child : record->Children()) {
-        if (recursive_ && !child->cloaked) collected << child->Name();
-    }
     MakeFolder(trees_->remote->PathOf(place));
-    CopyFolderTree(folder, place, collected);
+    CopyFolderFiles(folder, place, collected);
 }
 
 void ProjectComparison::CollectFile(const WorkingFile& file, const QString& place) {
@@ -71,18 +63,15 @@ void ProjectComparison::CollectFile(const WorkingFile& file, const QString& plac
                   {.onFile = store});
 }
 
-void ProjectComparison::CopyFolderTree(const QString& folder, const QString& place, const QSet<QString>& except) {
+// Sub-folders stay out: those of sub-projects come with their own lists, and the rest (build output, say) would show
+// as differences and cost a copy of everything in them.
+void ProjectComparison::CopyFolderFiles(const QString& folder, const QString& place, const QSet<QString>& except) {
     if (!MakeFolder(trees_->local->PathOf(place)) || folder.isEmpty()) return;
-    const auto filter = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(filter, QDir::Unsorted)) {
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
         if (except.contains(entry.fileName())) continue;
         const QString source = entry.filePath();
-        const QString below = place + '/' + entry.fileName();
-        if (!entry.isDir()) {
-            steps_.Add([=, this] { CopyLocalFile(source, trees_->local->PathOf(below)); });
-        } else if (!entry.isSymLink() && !trees_->Includes(entry)) {
-            steps_.Add([=, this] { CopyFolderTree(source, below); });
-        }
+        const QString target = trees_->local->PathOf(place + '/' + entry.fileName());
+        steps_.Add([=, this] { CopyLocalFile(source, target); });
     }
 }
 

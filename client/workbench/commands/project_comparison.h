@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QFileInfo>
 #include <QSet>
 
 #include "client/core/session/session.h"
@@ -17,13 +16,10 @@ class ProjectComparison : public std::enable_shared_from_this<ProjectComparison>
 public:
     static void Start(Session& session, const QString& project, bool recursive);
 
-    ProjectComparison(Session& session, QString root, bool recursive);
+    ProjectComparison(Session& session, QString root);
 
 private:
     struct Trees {
-        // They may lie in the very working folder that is copied into them.
-        bool Includes(const QFileInfo& folder) const;
-
         std::unique_ptr<platform::TempFolder> remote = platform::TempFolder::Create("remote");
         std::unique_ptr<platform::TempFolder> local = platform::TempFolder::Create("local");
     };
@@ -31,7 +27,8 @@ private:
     void CollectProjectDiffFiles(const QString& project);
     // `place` is a path below the top of both trees.
     void CollectFile(const WorkingFile& file, const QString& place);
-    void CopyFolderTree(const QString& folder, const QString& place, const QSet<QString>& except = {});
+    // The plain files of the folder, into the local tree.
+    void CopyFolderFiles(const QString& folder, const QString& place, const QSet<QString>& except);
     // These two tell the user when they fail.
     bool MakeFolder(const QString& folder);
     bool CopyLocalFile(const QString& source, const QString& target);
@@ -39,7 +36,6 @@ private:
 
     Session& session_;
     QString root_;
-    bool recursive_;
     bool anyListed_ = false;
     std::shared_ptr<Trees> trees_ = std::make_shared<Trees>();
     StepQueue steps_{session_};

@@ -20,30 +20,32 @@ QString EditorOf(const ViewEditChoice& choice) {
 void ViewCommands::OnDoubleClick() {
     const bool edit = context_.settings.Is(kDoubleClickFiles, word::kEditFile);
     const bool view = context_.settings.Is(kDoubleClickFiles, word::kViewFile);
-    OpenSelectedFile(edit ? Intent::Edit : Intent::View, !edit && !view);
+    OpenSelectedFile(edit ? Intent::Edit : Intent::View, edit || view ? Ask::Never : Ask::Always);
 }
 
 void ViewCommands::ViewFile(const WorkingFile& file) {
     ViewFile(file, EditorOf(StoredChoice(context_.settings)));
 }
 
-void ViewCommands::OpenSelectedFile(Intent intent, bool ask) {
+void ViewCommands::OpenSelectedFile(Intent intent, Ask ask) {
     const Selection selection = context_.selection();
-    if (!selection.Ready() || selection.files.isEmpty()) return;
+    if (!selection.idle || selection.files.isEmpty()) return;
+    const WorkingFile file = session_.Locate(selection.project, selection.files.first());
+    // Without the server only the user's own checked-out copy can be opened.
+    if (!selection.connected && !session_.Files().IsCheckedOutHere(file)) return;
 
     ViewEditChoice choice = StoredChoice(context_.settings);
     choice.edit = intent == Intent::Edit;
-    if (ask) {
+    if (ask == Ask::Always || (ask == Ask::AndRemember && context_.ShowsOptions(kFileEditAndViewDialog))) {
         CViewEditFileDlg dialog(choice, context_.window);
         if (!dialog.Run()) return;
         choice = dialog.Choice();
-        context_.settings.Set(kFileEditAndViewDialog, !choice.shiftOnly);
+        if (ask == Ask::AndRemember) context_.settings.Set(kFileEditAndViewDialog, !choice.shiftOnly);
     }
-    if (choice.edit) {
-        EditFile(selection.project, selection.files.first(), EditorOf(choice));
-    } else {
-        ViewFile(session_.Locate(selection.project, selection.files.first()), EditorOf(choice));
-    }
+    const QString editor = EditorOf(choice);
+    if (choice.edit) return EditFile(file.project, file.name, editor);
+    // The database's copy needs the server, and offline the user is told so.
+    context_.WhenReady([=, this] { ViewFile(file, editor); });
 }
 
 void ViewCommands::ViewFile(const WorkingFile& file, const QString& editor) {

@@ -93,8 +93,11 @@ void CMainFrame::changeEvent(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     session_.Disconnect();
-    const QString project = panes_->GetSelectedProjectPath();
-    if (!project.isEmpty()) session_.NoteSelectedProject(project, true);
+    if (const QString project = panes_->GetSelectedProjectPath(); !project.isEmpty()) {
+        // Waits, as a command does, for another program to let go of the cache; the user may give up.
+        const BusyShare busy = session_.BeginBusy();
+        session_.NoteSelectedProject(project, true);
+    }
     StorePlacement();
     dialogs_.CloseAll();
     QMainWindow::closeEvent(event);
@@ -232,12 +235,13 @@ void CMainFrame::RestorePlacement() {
 
 void CMainFrame::StorePlacement() {
     panes_->StoreSizes();
+    // The widths are the user's whatever the placement, and some desktops always place the window at 0, 0.
+    panes_->FileView().List().StoreColumnWidths();
     if (x() <= 0 || y() <= 0 || width() <= kTooSmall || height() <= kTooSmall) return;
     settings_.Set(kWindowLeft, x());
     settings_.Set(kWindowTop, y());
     settings_.Set(kWindowRight, x() + width());
     settings_.Set(kWindowBottom, y() + height());
-    panes_->FileView().List().StoreColumnWidths();
 }
 
 }  // namespace ryx

@@ -28,9 +28,6 @@ SessionTimers::SessionTimers(Session& session, QObject* parent) : QObject(parent
     connect(&keepAlive_, &QTimer::timeout, this, [this] {
         if (IsReady()) session_.SendKeepAlive();
     });
-    connect(&session, &Session::fileListReceived, this, [this] {
-        if (refresh_.isActive()) refresh_.start();
-    });
     ApplySettings();
 }
 

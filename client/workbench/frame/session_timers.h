@@ -6,7 +6,8 @@
 
 namespace ryx {
 
-// Refreshes the shown file list and keeps the connection alive, while the session is connected and idle.
+// Refreshes the shown file list and keeps the connection alive, while the session is connected and idle. The refresh
+// keeps its period whatever other lists arrive, so that steady work never puts it off.
 class SessionTimers : public QObject {
     Q_OBJECT
 

@@ -109,7 +109,11 @@ void FileListModel::MarkAllStale() {
 
 FileRow FileListModel::MakeRow(CFileRecord& record, const QString& folder) const {
     const auto local = StatLocalCopy(folder, record.name);
-    if (!local) record.ForgetLocalVersion();
+    // The cache must forget the copy too, or it would claim the version again after a restart.
+    if (!local && (record.localVersion != kNoVersion || record.localDate)) {
+        record.ForgetLocalVersion();
+        tree_.NoteFileChanged(project_, record.name);
+    }
     return {.record = record,
             .key = record.name.toCaseFolded(),
             .localDate = local ? std::optional(WholeSeconds(local->modified)) : std::nullopt,

@@ -278,7 +278,7 @@ TEST_F(WorkingFiles, APinAsksBeforeItLosesEdits) {
 }
 
 TEST_F(WorkingFiles, AConfirmedMergeRecordsTheVersionThatWasMerged) {
-    const FakeProgram tool("kvdm");
+    const FakeProgram tool("kvdm", R"(printf merged > "${7#/result:}")");
     app.settings.Set(kMergeProgram, tool.Path());
     CheckOutAndEdit();
     server.CheckIn("$/a.txt", kTheirs);

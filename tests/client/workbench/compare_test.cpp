@@ -14,7 +14,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Records what its arguments held while it ran.
-constexpr char kSnapshot[] = R"(i=0; for a; do i=$((i+1)); cp -R "$a" "$HOME/arg$i"; done; touch "$HOME/done")";
+constexpr char kSnapshot[] =
+    R"(i=0; for a; do i=$((i+1)); rm -rf "$HOME/arg$i"; cp -R "$a" "$HOME/arg$i"; done; touch "$HOME/done")";
 
 MATCHER_P(NamesFile, name, "") {
     return QFileInfo(arg).fileName() == name;
@@ -124,6 +125,11 @@ TEST_F(Compare, StartsOnAnUnchangedProjectWithoutFetchingAnything) {
                                     "2/a.txt=first", "2/b.txt=first"));
     EXPECT_THAT(server.Requests(105), IsEmpty());
     EXPECT_TRUE(TemporariesGo());
+
+    // The sub-project's folder would show as files that the database lacks.
+    ExpectAnswer("commandOptionsDlg", {}, {"recursive"});
+    Run(Command::ShowDifferences);
+    EXPECT_THAT(Seen(), ElementsAre("1/a.txt=first", "1/b.txt=first", "2/a.txt=first", "2/b.txt=first"));
 }
 
 TEST_F(Compare, FetchesWhatDiffersInAProjectAndGoesOnPastARefusedFile) {
@@ -132,14 +138,14 @@ TEST_F(Compare, FetchesWhatDiffersInAProjectAndGoesOnPastARefusedFile) {
     server.CheckIn("$/App/Lib/c.txt", "newer");
     WriteFile(a_, "mine");
     QFile::remove(Local("App/b.txt"));
+    WriteFile(Local("App/own.txt"), "own");
     WriteFile(Local("App/out/own.o"), "own");
-    QFile::link(Local("App"), Local("App/out/loop"));
 
     ExpectAnswer("commandOptionsDlg");
     Run(Command::ShowDifferences);
     EXPECT_THAT(Seen(), ElementsAre("1/Lib/c.txt=newer", "1/a.txt=first", "1/b.txt=first", "2/Lib/c.txt=first",
-                                    "2/a.txt=mine", "2/out/own.o=own"));
-    EXPECT_THAT(Entries(Local("App")), ElementsAre("Lib", "a.txt", "out"));
+                                    "2/a.txt=mine", "2/own.txt=own"));
+    EXPECT_THAT(Entries(Local("App")), ElementsAre("Lib", "a.txt", "out", "own.txt"));
 }
 
 TEST_F(Compare, LeavesNothingBehindWhenRefusedStoppedOrWithoutAProgram) {
@@ -174,11 +180,19 @@ TEST_F(Compare, LeavesNothingBehindWhenRefusedStoppedOrWithoutAProgram) {
     EXPECT_EQ(Contents(a_), "mine");
 }
 
-TEST_F(Compare, RecordsAConfirmedMergeInTheCache) {
+TEST_F(Compare, RecordsAConfirmedMergeInTheCacheOnceTheProgramHasSavedIt) {
     MakeConflict();
     ExpectMessage("Have all conflicts been resolved?", QMessageBox::Yes);
     Run(Command::ShowMerge);
     EXPECT_THAT(Seen(), ElementsAre("1=mine", "2=first", "3=theirs"));
+    EXPECT_EQ(Status("a.txt"), "Needs Merge");
+    EXPECT_EQ(StatusLines().last(), "The merge program did not save " + a_ + ", so it still needs a merge");
+
+    const FakeProgram merger("merger", R"(printf merged > "$1")");
+    app.settings.Set(kMergeProgram, merger.Path());
+    ExpectMessage("Have all conflicts been resolved?", QMessageBox::Yes);
+    Run(Command::ShowMerge);
+    EXPECT_EQ(Contents(a_), "merged");
     EXPECT_EQ(Status("a.txt"), "Renegade");
     EXPECT_TRUE(TemporariesGo());
     InTheCache([](const ProjectTree& tree) { EXPECT_EQ(tree.FindFile("$/App", "a.txt")->localVersion, 2); });

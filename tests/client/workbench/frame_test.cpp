@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QTest>
 
+#include "client/core/cache/cache_format.h"
 #include "client/core/cache/cache_paths.h"
 #include "platform/cache_lock.h"
 #include "tests/client/workbench/fixture/workbench.h"
@@ -149,6 +150,34 @@ TEST_F(MainFrame, ACommandWaitsForTheCacheUntilItIsFree) {
     EXPECT_EQ(Contents(Local("App/a.txt")), "x");
 }
 
+TEST_F(MainFrame, ClosingWaitsForTheCacheToRememberTheSelection) {
+    Open("$/App");
+    SelectProject("$/Lib");
+    SelectProject("$/App");
+    platform::CacheLock otherProgram(GetCacheLockPath());
+    ASSERT_EQ(otherProgram.TryLock(), platform::CacheLock::Result::Locked);
+    ExpectDialog("Waiting for another program to finish with the project cache...", [&](QDialog& box) {
+        otherProgram.Unlock();
+        EXPECT_TRUE(WaitUntil([&] { return !box.isVisible(); }));
+    });
+    Close();
+    WaitForDialogs();
+    Start();
+    EXPECT_EQ(Frame().CurrentSelection().project, "$/App");
+}
+
+TEST_F(MainFrame, AFileGoneFromItsFolderIsForgottenInTheCacheToo) {
+    Open("$/App");
+    Run(Command::GetLatestVersion);
+    QFile::remove(Local("App/a.txt"));
+    Activate();
+    EXPECT_EQ(Status("a.txt"), "Missing");
+    ProjectTree saved;
+    ASSERT_TRUE(ReadCache(Contents(CacheFilePath()), saved));
+    EXPECT_EQ(saved.FindFile("$/App", "a.txt")->localVersion, kNoVersion);
+    EXPECT_EQ(saved.FindFile("$/App", "b.txt")->localVersion, 1);
+}
+
 TEST_F(MainFrame, AsksForEachFileListOnceAndShowsARefusedOneEmpty) {
     server.Deny("$/Lib");
     Open("$/App");
@@ -203,13 +232,14 @@ TEST_F(MainFrame, ComesBackAsItWasLeft) {
     Start();
     EXPECT_THAT(Rows(), ElementsAre("c.txt", "b.txt", "a.txt"));
     EXPECT_EQ(List().columnWidth(int(FileColumn::User)), 0);
+    // A window too small to come back to still keeps the widths that the user gave its columns.
     List().setColumnWidth(int(FileColumn::File), 50);
     Frame().resize(250, 500);
     Close();
 
     Start();
     EXPECT_EQ(Frame().size(), QSize(600, 500));
-    EXPECT_EQ(List().columnWidth(int(FileColumn::File)), 222);
+    EXPECT_EQ(List().columnWidth(int(FileColumn::File)), 50);
     app.settings.Set(kViewUserColumn, true);
     Frame().ApplyOptions();
     EXPECT_GT(List().columnWidth(int(FileColumn::User)), 0);

@@ -120,19 +120,35 @@ TEST_F(Tools, ViewsATemporaryCopyAndEditsTheLatestVersionCheckedOut) {
     EXPECT_EQ(Edited(), "third");
     EXPECT_EQ(Contents(a_), "second");
 
-    ExpectAnswer("viewEditFileDlg", {}, {"edit"});
-    const QPoint row = List().visualRect(List().model()->index(0, 0)).center();
-    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, row);
-    QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, row);
-    Settle();
+    const auto doubleClick = [this](int row) {
+        const QPoint middle = List().visualRect(List().model()->index(row, 0)).center();
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, middle);
+        QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, middle);
+        Settle();
+    };
+    // The double-click's question leaves the commands' own setting alone.
+    ExpectAnswer("viewEditFileDlg", {}, {"edit", "shiftOnly"});
+    doubleClick(0);
     EXPECT_EQ(Edited(), "third");
     EXPECT_THAT(editor_.Arguments(), ElementsAre(a_));
     EXPECT_THAT(server.Holders("$/App/a.txt"), ElementsAre("ann"));
+    EXPECT_FALSE(app.settings.Get(kFileEditAndViewDialog));
 
     server.ClearRequests();
     WriteFile(a_, "mine");
     Run(Command::EditButton);
     EXPECT_EQ(Edited(), "mine");
+
+    // Offline the user's own checked-out copy still opens, and nothing else does.
+    Session().Disconnect();
+    WriteFile(a_, "offline");
+    doubleClick(1);
+    ExpectAnswer("viewEditFileDlg", {}, {"edit"});
+    doubleClick(0);
+    EXPECT_EQ(Edited(), "offline");
+    ExpectAnswer("viewEditFileDlg");
+    ExpectMessage("Disconnected from server");
+    doubleClick(0);
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 

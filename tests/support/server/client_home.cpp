@@ -7,6 +7,10 @@
 namespace test {
 namespace {
 
+QString CacheFolder() {
+    return platform::DataFolder() + "/Quenmarrow/RYX/servers/127000000001/";
+}
+
 QString Scramble(const QString& password) {
     constexpr quint32 kSeed = 47120395;
     constexpr quint32 kMultiplier = 214013;
@@ -49,11 +53,14 @@ void RememberLogin(StandInServer& server, const QString& user) {
 bool CacheProjectTree(StandInServer& server, const QString& workingFolder, const QString& selectedProject) {
     const ServerOptions options = server.Options();
     const QString alias = options.aliases.value(0).isEmpty() ? options.databases.first() : options.aliases.first();
-    const QString folder = platform::DataFolder() + "/Quenmarrow/RYX/servers/127000000001/";
     QStringList lines{"$$$Version 3.0$$$", selectedProject};
     AppendProject(lines, server, "$/", "$/", workingFolder);
-    return platform::CreateFolderPath(folder) && WriteLines(folder + "index.ryx", {alias, "database1.ryx"}) &&
-           WriteLines(folder + "database1.ryx", lines);
+    return platform::CreateFolderPath(CacheFolder()) &&
+           WriteLines(CacheFolder() + "index.ryx", {alias, "database1.ryx"}) && WriteLines(CacheFilePath(), lines);
+}
+
+QString CacheFilePath() {
+    return CacheFolder() + "database1.ryx";
 }
 
 }  // namespace test

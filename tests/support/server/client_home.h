@@ -13,5 +13,7 @@ void RememberLogin(StandInServer& server, const QString& user = "ann");
 // A cache that holds the server's project tree, with the root's working folder set and no file fetched yet.
 [[nodiscard]] bool CacheProjectTree(StandInServer& server, const QString& workingFolder,
                                     const QString& selectedProject = "$/");
+// The file of that cache.
+QString CacheFilePath();
 
 }  // namespace test
