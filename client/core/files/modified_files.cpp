@@ -25,7 +25,11 @@ FetchDecision AskModifiedFileAction(const Workspace& workspace, const WorkingFil
         const bool current = GetLocalCopyState(workspace.Record(file), file.folder) == LocalCopyState::Current;
         return {current && !evenIfCurrent ? NotNeeded : Fetch};
     }
-    if (IsEditIgnored(workspace, file)) return {NotNeeded, ModifiedFileChoice::MergeLater};
+    // A copy whose version is unknown may not be an edit of ours at all, so that one is asked about.
+    const CFileRecord* record = workspace.Record(file);
+    if (record && record->localVersion >= 0 && IsEditIgnored(workspace, file)) {
+        return {NotNeeded, ModifiedFileChoice::MergeLater};
+    }
 
     const auto choice = policy.Decide(workspace.ui, shownName);
     if (!choice) return {Cancel};

@@ -56,7 +56,6 @@ void ReplyDispatcher::OnFileList() {
     ApplyFileList(workspace_, reply_, request_, workspace_.tree.GetProjectWorkingFolder(request_.Project()));
     if (reply_.code != Code::FileList) return;
     Say("Received file list: " + request_.Project());
-    emit session_.fileListReceived();
 }
 
 void ReplyDispatcher::OnSuccess() {

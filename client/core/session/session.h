@@ -82,7 +82,6 @@ signals:
     void loggedIn();
     // The tree has been loaded or downloaded after a login. The project may no longer exist.
     void treeReady(const QString& projectToSelect);
-    void fileListReceived();
     // The user wants to see the files that an operation could not merge.
     void unmergedFilesRequested(const std::vector<ryx::FoundFile>& files);
 

@@ -126,6 +126,19 @@ TEST_F(WorkingFiles, AChoiceForOneFileHoldsForThatFileAlone) {
     EXPECT_EQ(Contents(path), kMine);
 }
 
+TEST_F(WorkingFiles, AnIgnoredEditIsSkippedOnlyWhenItsVersionIsKnown) {
+    app.settings.Set(kIgnoreEditedFiles, true);
+    CheckOutAndEdit();
+    const WorkingFile file = session.Locate("$/", "a.txt");
+    ModifiedFilePolicy policy(app.settings);
+    EXPECT_EQ(AskModifiedFileAction(session.Files(), file, policy, "a.txt").action, FetchDecision::Action::NotNeeded);
+    EXPECT_THAT(user.messages, IsEmpty());
+
+    Record().localVersion = -1;
+    AskModifiedFileAction(session.Files(), file, policy, "a.txt");
+    EXPECT_THAT(user.messages, ElementsAre("a.txt may have been modified."));
+}
+
 TEST_F(WorkingFiles, AFileThatCannotBeWrittenStaysAsItWas) {
     server.CheckIn("$/a.txt", QByteArray(5000, 'x'));
     {
