@@ -9,7 +9,7 @@ enum class LocalCopyAction { Delete, Leave, Replace };
 
 struct UndoOptions {
     LocalCopyAction localCopy = LocalCopyAction::Replace;
-    bool recursive = false;
+    bool recursive = false;  // The dialog starts it unchecked.
     bool shiftOnly = false;
 };
 

@@ -19,7 +19,6 @@ struct Shades {
 constexpr Shades kLink{qRgb(0, 0, 255), qRgb(120, 170, 255)};
 constexpr Shades kVisited{qRgb(128, 0, 128), qRgb(210, 150, 230)};
 constexpr Shades kFocused{qRgb(0, 128, 128), qRgb(90, 210, 210)};
-constexpr Shades kHover{qRgb(255, 0, 0), qRgb(255, 120, 120)};
 
 QString ErrorText(int error) {
     switch (error) {
@@ -28,6 +27,10 @@ QString ErrorText(int error) {
         case ENOTDIR: return CHyperLink::tr("The specified path was not found.");
         case EACCES: return CHyperLink::tr("The operating system denied\naccess to the specified file.");
         case ENOMEM: return CHyperLink::tr("There was not enough memory to complete the operation.");
+        case ENOEXEC: return CHyperLink::tr("The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
+        case ETXTBSY: return CHyperLink::tr("A sharing violation occurred. ");
+        case ELIBACC:
+        case ELIBBAD: return CHyperLink::tr("The specified dynamic-link library was not found.");
         case ENOTSUP: return CHyperLink::tr("There is no application associated\nwith the given filename extension.");
         default: return CHyperLink::tr("Unknown Error (%1) occurred.").arg(error);
     }
@@ -41,7 +44,6 @@ CHyperLink::CHyperLink(const QString& name, const QString& text, const QString& 
     setText(text);
     setToolTip(PlainToolTip(address));
     setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QFont underlined = font();
     underlined.setUnderline(true);
@@ -59,10 +61,10 @@ void CHyperLink::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignVCenter | Qt::TextSingleLine, text());
 }
 
+// The pointer alone changes no colour: the cursor already shows that the text is a link.
 QColor CHyperLink::TextColour() const {
     Shades shades = visited_ ? kVisited : kLink;
     if (hasFocus()) shades = kFocused;
-    if (underMouse()) shades = kHover;
     const bool dark = palette().window().color().lightness() < palette().windowText().color().lightness();
     return dark ? shades.onDark : shades.onLight;
 }

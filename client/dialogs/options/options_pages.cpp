@@ -115,8 +115,11 @@ CFileTab::CFileTab(Settings& settings) : OptionsPage(tr("Files"), settings) {
             1, AddCheckBox("removeAfterCheckIn", tr("&Remove local copy after Check In"), kRemoveAfterCheckIn));
         boxes->addWidget(
             AddCheckBox("useChecksums", tr("Use checksums to determine the \"unknown\" file status"), kUseChecksums));
-        choices->addRow(tr("&End-of-line terminator:"),
-                        AddChoice("endOfLine", kEndOfLine, {word::kWindowsEol, word::kUnixEol, word::kMacEol}));
+        QComboBox* endOfLine = AddChoice("endOfLine", kEndOfLine, {word::kWindowsEol, word::kUnixEol, word::kMacEol});
+        // The terminator may be typed as well as chosen, in any letter case.
+        endOfLine->setEditable(true);
+        endOfLine->setInsertPolicy(QComboBox::NoInsert);
+        choices->addRow(tr("&End-of-line terminator:"), endOfLine);
     }
     setLayout(Column({boxes, choices, AddConflictsGroup(), Stretch()}));
 }

@@ -26,6 +26,7 @@ CSetWorkingFolderDlg::CSetWorkingFolderDlg(const QString& initialFolder, QWidget
 }
 
 bool CSetWorkingFolderDlg::Validate() {
+    // No folder of its own: the project takes its parent's again.
     if (Folder().isEmpty()) return true;
     const QString folder = AbsoluteFolder(Folder());
     path_->setText(folder);

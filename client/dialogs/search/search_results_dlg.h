@@ -14,7 +14,8 @@ namespace ryx {
 struct SearchResults {
     std::vector<FoundFile> files;
     QString statusWord;
-    QString user;  // Who is logged in.
+    // Who is logged in, also when another user's check-outs were searched: only one's own can be checked in or undone.
+    QString user;
 };
 
 // Its owner keeps it from one list of results to the next.

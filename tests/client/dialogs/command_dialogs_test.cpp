@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
+
 #include "client/dialogs/connect/change_password_dlg.h"
 #include "client/dialogs/files/add_files_dlg.h"
+#include "client/dialogs/files/undo_checkout_dlg.h"
 #include "client/dialogs/help/hyper_link.h"
 #include "client/dialogs/projects/delete_dlg.h"
 #include "client/dialogs/projects/share_dlg.h"
@@ -36,6 +39,16 @@ TEST(AddFilesDlg, OffersEachNameOnceAndRemembersItsFolder) {
     ExpectDialog("commentDlg", Accept);
     Accept(dialog);
     EXPECT_THAT(dialog.Answer().files, ElementsAre(HomePath("one/a.c"), HomePath("two/c.c")));
+}
+
+TEST(UndoCheckoutDlg, OffersRecursionOnlyForAProjectAndNeverPresetsIt) {
+    for (const bool forProject : {false, true}) {
+        CUndoCheckoutDlg dialog("$/App", forProject, {.localCopy = LocalCopyAction::Leave, .recursive = true}, nullptr);
+        dialog.show();
+        EXPECT_EQ(Child(dialog, "recursive").isVisible(), forProject);
+        EXPECT_FALSE(dialog.Options().recursive);
+        EXPECT_EQ(dialog.Options().localCopy, LocalCopyAction::Leave);
+    }
 }
 
 TEST(DeleteDlg, NamesNothingThatTheUserDidNot) {
@@ -86,6 +99,12 @@ TEST(HyperLink, OpensMailAddressesAndReportsADesktopThatCannot) {
     link.click();
     WaitForDialogs();
     EXPECT_THAT(opener.Arguments(), ElementsAre("mailto:help@example.test"));
+
+    WriteFile(opener.Path(), "not a program");
+    QFile::setPermissions(opener.Path(), QFile::ReadOwner | QFile::ExeOwner);
+    ExpectMessage("Can't open link:\n\nThe .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
+    link.click();
+    WaitForDialogs();
 }
 
 }  // namespace

@@ -103,6 +103,12 @@ TEST(SetWorkingFolderDlg, OffersToCreateAMissingFolder) {
     EXPECT_TRUE(confirm(fresh, QMessageBox::Yes));
     EXPECT_TRUE(platform::IsFolder(fresh));
     EXPECT_EQ(dialog.Folder(), fresh);
+
+    CSetWorkingFolderDlg cleared(fresh, nullptr);
+    test::Type(cleared, "path", "");
+    test::Accept(cleared);
+    EXPECT_EQ(cleared.result(), QDialog::Accepted);
+    EXPECT_EQ(cleared.Folder(), "");
 }
 
 }  // namespace

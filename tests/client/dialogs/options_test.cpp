@@ -83,6 +83,16 @@ TEST(OptionsDlg, AppliesOnlyShownPagesAndOnlyWhenAccepted) {
     EXPECT_TRUE(Child<QCheckBox>(COptionsDlg(app, nullptr), "defaultProvider").isChecked());
 }
 
+TEST(OptionsDlg, TakesATypedLineEnd) {
+    CRyxApp app;
+    COptionsDlg dialog(app, nullptr);
+    dialog.show();
+    ShowPage(dialog, "Files");
+    Type(dialog, "endOfLine", R"(mac (\r))");
+    Accept(dialog);
+    EXPECT_TRUE(app.settings.Is(kEndOfLine, word::kMacEol));
+}
+
 TEST(OptionsDlg, GivesTheProviderFivePagesThatLeaveTheReadOnlySettingAlone) {
     CRyxApp app(Program::Provider);
     app.settings.Set(kHandleModifiedFiles, "do NOT overwrite");
