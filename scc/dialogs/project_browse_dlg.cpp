@@ -39,7 +39,9 @@ CProjectBrowseDlg::CProjectBrowseDlg(const ProjectTree& tree, const Preset& pres
 }
 
 QString CProjectBrowseDlg::Project() const {
-    return NormalizeDatabasePath(JoinDatabasePath(projects_->GetCurrentProjectPath(), projectName_->text()));
+    // Where the IDE may not name a project, the one chosen must be one that exists.
+    const QString name = projectName_->isEnabled() ? projectName_->text() : QString();
+    return NormalizeDatabasePath(JoinDatabasePath(projects_->GetCurrentProjectPath(), name));
 }
 
 QString CProjectBrowseDlg::Folder() const {

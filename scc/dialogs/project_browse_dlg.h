@@ -23,7 +23,7 @@ public:
     // The tree must outlive the dialog, which follows its changes.
     CProjectBrowseDlg(const ryx::ProjectTree& tree, const Preset& preset, QWidget* parent);
 
-    // The selected project, or the one of the given name below it.
+    // The selected project, or, where a project may be named, the one of the given name below it.
     QString Project() const;
     // Absolute, or empty.
     QString Folder() const;

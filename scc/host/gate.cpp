@@ -95,6 +95,19 @@ bool IsNested() {
     return callsOfThisThread > 1;
 }
 
+void Unlocked(const std::function<void()>& task) {
+    if (callsOfThisThread != 1) return task();
+    --callsUnderWay;
+    --callsOfThisThread;
+    globalLock.unlock();
+    const auto back = qScopeGuard([] {
+        globalLock.lock();
+        ++callsUnderWay;
+        ++callsOfThisThread;
+    });
+    task();
+}
+
 void RunIfFree(const std::function<void()>& task) {
     if (callsUnderWay == 0) RunTask(task);
 }

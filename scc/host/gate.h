@@ -14,6 +14,10 @@ SCCRTN Run(const std::function<SCCRTN()>& call) noexcept;
 // Whether the call under way was made from inside another: from a callback, or from under a dialog.
 bool IsNested();
 
+// Lets other calls in, from any thread, while the task runs: for a question that the user may leave open for long.
+// Within a call made from inside another, the task runs under the lock all the same.
+void Unlocked(const std::function<void()>& task);
+
 // Does nothing while a call is under way.
 void RunIfFree(const std::function<void()>& task);
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <span>
 
+#include <QScopeGuard>
+
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/programs.h"
@@ -51,6 +53,11 @@ SCCRTN Query(void* handle, const auto& body) noexcept {
         CSccContext* context = Provider() ? Provider()->FindContext(handle) : nullptr;
         if (!context) return kBadCall;
         if (!gate::IsNested()) Provider()->DeliverLateQuestions();
+        ++context->callsUnderWay;
+        // SccUninitialize removes the context on its way.
+        const auto leave = qScopeGuard([handle] {
+            if (CSccContext* still = Provider() ? Provider()->FindContext(handle) : nullptr) --still->callsUnderWay;
+        });
         return body(Provider()->Session(), *context);
     });
 }
@@ -109,7 +116,9 @@ SCCRTN SccInitialize(void** context, void*, const char*, char* sccName, uint32_t
 
 SCCRTN SccUninitialize(void* context) {
     if (!context) return SCC_OK;
-    return Command(context, [](CSccSession&, CSccContext& own) {
+    return Command(context, [](CSccSession&, CSccContext& own) -> SCCRTN {
+        // Another call on it waits for the user outside the lock.
+        if (own.callsUnderWay > 1) return kBadCall;
         Provider()->RemoveContext(own);
         if (!Provider()->HasContexts()) Provider().reset();
         return SCC_OK;
@@ -143,7 +152,7 @@ SCCRTN SccOpenProject(void* context, void*, char* user, char* projectName, const
         const std::optional<QStringList> folder = ReadPaths(1, &localPath);
         if (!folder) return SCC_E_INVALIDFILEPATH;
         return ProjectBinding(session, own, userBuffer, project)
-            .OpenProject(folder->first(), QString::fromUtf8(auxPath), flags & SCC_OP_CREATEIFNEW);
+            .OpenProject(folder->first(), QString::fromUtf8(auxPath), flags);
     });
 }
 
@@ -159,7 +168,9 @@ SCCRTN SccGet(void* context, void*, int32_t count, const char** files, int32_t f
         FileCommands commands(session, own, paths);
         const Outcome outcome =
             flags & SCC_GET_ALL ? commands.GetDirectories(flags & SCC_GET_RECURSIVE) : commands.GetFiles();
-        Inspection(session, own).ReportMergeFailures(session.Files().EndOperation());
+        std::vector<ryx::FoundFile> unmerged = session.Files().EndOperation();
+        // The list stays open while the user merges, and the IDE goes on calling meanwhile.
+        gate::Unlocked([&] { Inspection(session, own).ReportMergeFailures(std::move(unmerged)); });
         return ResultOf(outcome);
     });
 }

@@ -40,8 +40,10 @@ bool HasCommandOptions(CSccSession& session, int32_t command) {
 void ShowCommandOptions(CSccSession& session, int32_t command) {
     if (!CanShowWindows()) return;
     if (command == SCC_COMMAND_CHECKIN) AskBugOptions(session);
-    if (command == SCC_COMMAND_OPTIONS && ryx::COptionsDlg(session.App(), DialogParent()).Run())
+    if (command == SCC_COMMAND_OPTIONS && ryx::COptionsDlg(session.App(), DialogParent()).Run()) {
+        session.App().SaveSettings();
         session.RestartTimers();
+    }
 }
 
 }  // namespace scc

@@ -13,6 +13,7 @@
 #include "client/dialogs/properties/properties_dlg.h"
 #include "client/dialogs/search/search_results_dlg.h"
 #include "platform/files.h"
+#include "scc/host/gate.h"
 #include "scc/host/host_application.h"
 #include "scc/operations/file_batch.h"
 #include "scc/operations/file_commands.h"
@@ -36,7 +37,10 @@ SCCRTN Inspection::DiffFiles(const QString& path, bool quick) {
 
     const auto compare = [&]() -> SCCRTN {
         const auto busy = session_.TryCacheAccess();
-        if (session_.Tree().FindProjectItem(file->project)) session_.EnsureFileList(file->project);
+        // A quick diff stays off the network: records answer as they stand, even when a reload of the cache has
+        // marked their list as not fresh. Only a project that has never had one asks the server.
+        const ryx::CProjectRecord* project = session_.Tree().FindProjectItem(file->project);
+        if (project && (!quick || project->Files().empty())) session_.EnsureFileList(file->project);
         const ryx::CFileRecord* record = session_.Files().Record(*file);
         if (!record) return SCC_E_FILENOTEXIST;
         return record->localVersion == record->remoteVersion && record->IsUnchanged(*local) ? SCC_OK
@@ -52,7 +56,7 @@ Outcome Inspection::ShowHistory(const QString& path) {
     WorkingFile file;
     const Answer answer = AskAbout(path, requests::GetFileHistory, file);
     if (!answer.Succeeded()) return answer.outcome;
-    if (!CanShowWindows()) return Outcome::Cancelled;
+    if (!CanShowWindows()) return Outcome::Skipped;
 
     const ryx::CFileRecord* record = session_.Files().Record(file);
     ryx::CHistoryDlg dialog({.project = file.project,
@@ -77,7 +81,7 @@ Outcome Inspection::ShowProperties(const QString& path) {
     WorkingFile file;
     const Answer answer = AskAbout(path, requests::GetProperties, file);
     if (!answer.Succeeded()) return answer.outcome;
-    if (!CanShowWindows()) return Outcome::Cancelled;
+    if (!CanShowWindows()) return Outcome::Skipped;
 
     const ryx::ItemProperties properties = ryx::ParseProperties(
         answer.reply, requests::GetProperties(file.project, file.name), session_.Tree(), file.folder);
@@ -93,12 +97,15 @@ void Inspection::ReportMergeFailures(std::vector<ryx::FoundFile> files) {
     ryx::SearchOrder order;
     ryx::CSearchResultsDlg dialog({std::move(files), ryx::status::kNeedsMerge, session_.Files().userName},
                                   session_.Tree(), order, ryx::Program::Provider, DialogParent());
+    // The list is shown outside the lock, and what it does takes the lock again.
     QObject::connect(&dialog, &ryx::CSearchResultsDlg::actionRequested,
-                     [this](ryx::CSearchResultsDlg::Action, const QStringList& paths) { VisualMerge(paths.first()); });
+                     [this](ryx::CSearchResultsDlg::Action, const QStringList& paths) {
+                         gate::Run([&] { return ResultOf(VisualMerge(paths.first())); });
+                     });
     // The user merges one file after another from this list, so each merge's question cannot wait for it to close.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (DialogParent() == &dialog) session_.Programs().Deliver();
+        if (DialogParent() == &dialog) gate::RunIfFree([this] { session_.Programs().Deliver(); });
     });
     watch.start(kMergeWatchInterval);
     dialog.Run();

@@ -19,7 +19,8 @@ public:
     SCCRTN DiffFiles(const QString& path, bool quick);
     Outcome ShowHistory(const QString& path);
     Outcome ShowProperties(const QString& path);
-    // Offers the list of the files that a get could not merge, from which they can be merged by hand.
+    // Offers the list of the files that a get could not merge, from which they can be merged by hand. Outside the
+    // global lock.
     void ReportMergeFailures(std::vector<ryx::FoundFile> files);
 
 private:

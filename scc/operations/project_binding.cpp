@@ -20,16 +20,20 @@ QString Unquoted(const QString& name) {
 
 }  // namespace
 
-SCCRTN ProjectBinding::OpenProject(const QString& folder, const QString& auxPath, bool createIfNew) {
+SCCRTN ProjectBinding::OpenProject(const QString& folder, const QString& auxPath, int32_t flags) {
     if (!folder.startsWith('/')) return SCC_E_INVALIDFILEPATH;
-    const PathMapping mapping{ryx::NormalizeDatabasePath(Unquoted(project_.Text())), QDir::cleanPath(folder)};
-    if (!ryx::IsSafeDatabasePath(mapping.project)) {
-        return createIfNew ? SCC_E_COULDNOTCREATEPROJECT : SCC_E_UNKNOWNPROJECT;
-    }
+    const QString named = Unquoted(project_.Text());
+    const PathMapping mapping{ryx::NormalizeDatabasePath(named), QDir::cleanPath(folder)};
+    const bool createIfNew = flags & SCC_OP_CREATEIFNEW;
+    // A name that the server cannot know is never sent, but the IDE still hears of a failed connection first.
+    const bool isDatabasePath = ryx::IsSafeDatabasePath(mapping.project);
+    if (!isDatabasePath && (flags & SCC_OP_SILENTOPEN) && !createIfNew) return SCC_E_UNKNOWNPROJECT;
 
     SCCRTN result = Connect(auxPath);
+    if (result == SCC_OK && !isDatabasePath) result = createIfNew ? SCC_E_COULDNOTCREATEPROJECT : SCC_E_UNKNOWNPROJECT;
     if (result == SCC_OK) result = FindOrCreate(mapping, createIfNew);
     if (result != SCC_OK) return Abandon(result);
+    if (mapping.project != named) project_.Write(mapping.project);
     static_cast<PathMapping&>(context_) = mapping;
     session_.AddOpenProject(context_);
     user_.Write(UserName());
@@ -39,6 +43,8 @@ SCCRTN ProjectBinding::OpenProject(const QString& folder, const QString& auxPath
 SCCRTN ProjectBinding::GetProjPath(TextBuffer folder, TextBuffer auxPath, bool mayChangeFolder, bool& isNew) {
     PathMapping choice{NameOf(Unquoted(project_.Text())), folder.Text()};
     SCCRTN result = Connect(auxPath.Text());
+    // The IDE learns where it is connected even when the user goes on to cancel.
+    if (result == SCC_OK && auxPath.Fits(session_.Server().AuxPath())) auxPath.Write(session_.Server().AuxPath());
     if (result == SCC_OK) result = Browse(choice, mayChangeFolder, isNew);
     if (result != SCC_OK) return Abandon(result);
 

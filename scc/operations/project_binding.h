@@ -7,13 +7,15 @@
 
 namespace scc {
 
-// Ties an IDE's project to one in the database. Nothing is written to the IDE's buffers unless all of it fits.
+// Ties an IDE's project to one in the database. Of what the user chooses, nothing is written to the IDE's buffers
+// unless all of it fits.
 class ProjectBinding {
 public:
     ProjectBinding(CSccSession& session, CSccContext& context, TextBuffer user, TextBuffer project)
         : session_(session), context_(context), user_(user), project_(project) {}
 
-    SCCRTN OpenProject(const QString& folder, const QString& auxPath, bool createIfNew);
+    // With the flags of SccOpenProject.
+    SCCRTN OpenProject(const QString& folder, const QString& auxPath, int32_t flags);
     // Lets the user choose. `isNew` comes in as whether a project may be named, and goes out as whether it is new.
     SCCRTN GetProjPath(TextBuffer folder, TextBuffer auxPath, bool mayChangeFolder, bool& isNew);
 

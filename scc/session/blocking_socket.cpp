@@ -64,6 +64,12 @@ bool BlockingSocket::ConnectTo(const ryx::Endpoint& peer) {
 
     for (const addrinfo* address = found; address; address = address->ai_next) {
         socket_ = platform::Descriptor(::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        // No other server would do better, so the user is not sent to choose one.
+        if (!socket_ && errno != EAFNOSUPPORT) {
+            complaint_ = "Unable to initialize network connection";
+            setUpFailed_ = true;
+            return false;
+        }
         const bool begun = ::connect(socket_.Get(), address->ai_addr, address->ai_addrlen) == 0 || errno == EINPROGRESS;
         int error = -1;
         socklen_t size = sizeof error;

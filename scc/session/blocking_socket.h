@@ -29,6 +29,8 @@ public:
 
     // What to tell the user of a failure, where there is more to say than that the connection is gone.
     const QString& Complaint() const { return complaint_; }
+    // Whether this machine could not make a connection to anywhere.
+    bool SetUpFailed() const { return setUpFailed_; }
 
 private:
     bool ConnectTo(const ryx::Endpoint& peer);
@@ -42,6 +44,7 @@ private:
     QByteArray received_;
     QByteArrayView unread_;
     QString complaint_;
+    bool setUpFailed_ = false;
 };
 
 }  // namespace scc

@@ -86,6 +86,11 @@ Answer Connection::ExchangeQuietly(CProtocolMessage request, const OnReply& onSt
 Connection::Attempt Connection::ConnectOnce(bool askLogin) {
     if (!OpenSocket()) {
         const QString complaint = socket_->Complaint();
+        if (socket_->SetUpFailed()) {
+            Close();
+            user_.ShowMessage(complaint, ryx::Severity::Error);
+            return Attempt::Broken;
+        }
         return GiveUp("Unable to connect to " + server_.Text() + (complaint.isEmpty() ? "" : "\n\n" + complaint),
                       Attempt::Unreachable);
     }

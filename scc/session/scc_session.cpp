@@ -6,6 +6,7 @@
 #include "client/core/model/database_path.h"
 #include "client/core/protocol/requests.h"
 #include "client/core/settings/setting_table.h"
+#include "scc/host/gate.h"
 
 namespace scc {
 namespace {
@@ -32,7 +33,11 @@ CSccSession::CSccSession(ryx::CRyxApp& app, std::function<void()> wake)
 
 SCCRTN CSccSession::Connect() {
     if (!connection_.IsConnected()) {
-        if (const SCCRTN result = connection_.Connect(); result != SCC_OK) return result;
+        const SCCRTN result = connection_.Connect();
+        // What the user chose and the server that was remembered reach the client at once, and survive a host that
+        // never unloads the library.
+        app_.SaveSettings();
+        if (result != SCC_OK) return result;
         workspace_.userName = connection_.Credentials().userName;
         if (std::exchange(treeOrigin_, connection_.AuxPath()) != connection_.AuxPath()) {
             tree_.DeleteAllItems();
@@ -138,7 +143,10 @@ void CSccSession::RestartTimers() {
 }
 
 bool CSccSession::ReconnectPrompt() {
-    return user_.Ask("Do you want to reconnect to the server?") && Connect() == SCC_OK;
+    bool again = false;
+    // The IDE goes on calling meanwhile, from its other threads and from this one.
+    gate::Unlocked([&] { again = user_.Ask("Do you want to reconnect to the server?"); });
+    return again && Connect() == SCC_OK;
 }
 
 void CSccSession::RefreshOpenProjects() {

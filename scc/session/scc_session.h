@@ -19,7 +19,10 @@
 namespace scc {
 
 // What the IDE holds for one of its projects.
-struct CSccContext : PathMapping {};
+struct CSccContext : PathMapping {
+    // Some may be waiting for the user outside the global lock, and they still work on this context.
+    int callsUnderWay = 0;
+};
 
 // All that the IDE's projects share: the connection, the project tree with its cache, and the timers.
 class CSccSession {

@@ -101,6 +101,7 @@ TEST_F(SccCommands, AnIdesWholeDay) {
     Load();
     host->project.Set("$//App/New/Deep");
     ASSERT_EQ(host->OpenProject(TextOut), SCC_OK);
+    EXPECT_EQ(host->project.Text(), "$/App/New/Deep");
     EXPECT_THAT(host->QueryInfo(Paths({"App.sln", "src/main.c", "src/app.c"})), ElementsAre(0, 0, kClean));
     EXPECT_THAT(server.RequestCodes(), ElementsAre(100, 102, 102));
 }
@@ -235,6 +236,8 @@ TEST_F(SccCommands, WhatCannotBeMergedIsKeptListedAndMergedByHand) {
     ExpectMessage("2 file(s) could not be automatically merged.  Would you like to see a list of those files?",
                   QMessageBox::Yes);
     ExpectDialog("searchResultsDlg", [&](QDialog& dialog) {
+        // The IDE may go on working while the list is open.
+        EXPECT_EQ(host->Diff(Path("conflict"), SCC_DIFF_QD_TIME), SCC_I_FILEDIFFERS);
         EXPECT_EQ(Contents(Local("conflict")), kOurs);
         SelectRows(dialog, "results", {0});
         Click(dialog, "showMerge");

@@ -1,5 +1,8 @@
+#include <sys/resource.h>
+
 #include <chrono>
 #include <csignal>
+#include <future>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class SccConnection : public IdeTest {
 protected:
@@ -49,6 +53,7 @@ TEST_F(SccConnection, ANewUserChoosesAServerAProjectAndAFolder) {
     ExpectConnectDialog();
     ExpectLogin("", "bob", "secret");
     ExpectDialog("projectBrowseDlg", [&](QDialog& dialog) {
+        EXPECT_EQ(host->auxPath.Text(), AuxPath().toStdString());
         server.AddProject("$/Later");
         Click(dialog, "refresh");
         SelectProject(dialog, 1);
@@ -71,7 +76,8 @@ TEST_F(SccConnection, ANewUserChoosesAServerAProjectAndAFolder) {
     EXPECT_EQ(host->OpenProject(TextOut, SCC_OP_CREATEIFNEW), SCC_OK);
     EXPECT_EQ(server.AcceptedConnections(), 1);
 
-    // The client's defaults differ from the provider's, so they must not be written.
+    // The client sees the new server at once. Its defaults differ from the provider's, so they must not be written.
+    EXPECT_THAT(Settings().Names(), ElementsAre("Connection0", "Last Server"));
     host.reset();
     EXPECT_THAT(Settings().Names(), ElementsAre("Connection0", "Last Server"));
 }
@@ -80,7 +86,8 @@ TEST_F(SccConnection, BrowsingOffersRecordedFoldersAndWritesNothingThatDoesNotFi
     server.AddProject("$/" + QString(SCC_PRJPATH_LEN - 1, 'x'));
     ASSERT_TRUE(CacheProjectTree(server, HomePath("work")) && platform::CreateFolderPath(Local()));
     Load();
-    host->project.Set("");
+    // Not to be joined to the chosen project, since no new one may be named.
+    host->project.Set("$/Old/Tool");
     host->folder.Set("");
     SCCBOOL isNew = false;
     const auto browse = [&](int row, const char* button) {
@@ -95,7 +102,7 @@ TEST_F(SccConnection, BrowsingOffersRecordedFoldersAndWritesNothingThatDoesNotFi
     EXPECT_EQ(browse(0, "cancel"), SCC_E_CONNECTIONFAILURE);
     EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }));
     EXPECT_EQ(browse(1, "ok"), kFailed);
-    EXPECT_EQ(host->project.Text() + host->user.Text(), "");
+    EXPECT_EQ(host->project.Text() + host->user.Text(), "$/Old/Tool");
     EXPECT_EQ(browse(0, "ok"), SCC_OK);
     EXPECT_EQ(host->project.Text(), "$/App");
     EXPECT_EQ(host->folder.Text(), Path());
@@ -170,6 +177,42 @@ TEST_F(SccConnection, AReconnectResumesWithTheInterruptedStep) {
     EXPECT_EQ(output.last(), "Disconnected from server");
 }
 
+TEST_F(SccConnection, OtherCallsGoOnWhileTheReconnectQuestionIsOpen) {
+    OpenWith({"a", "b"});
+    server.DropAtNext(105);
+    std::future<SCCRTN> other;
+    ExpectDialog(kReconnect, [&](QDialog& box) {
+        EXPECT_EQ(host->Diff(Path("b"), SCC_DIFF_QD_TIME), SCC_OK);
+        other = std::async(std::launch::async, [this] { return host->Diff(Path("b"), SCC_DIFF_QD_TIME); });
+        EXPECT_TRUE(WaitUntil([&] { return other.wait_for(0s) == std::future_status::ready; }));
+        // The call under the question still works on the context.
+        EXPECT_EQ(SCC_EXPORT(*host, SccUninitialize)(host->Context()), kFailed);
+        box.close();
+    });
+    EXPECT_EQ(host->Get(Paths({"a"})), SCC_E_ACCESSFAILURE);
+    EXPECT_EQ(other.get(), SCC_OK);
+}
+
+TEST_F(SccConnection, AProjectThatIsNoDatabasePathIsNeverAskedFor) {
+    const struct {
+        int32_t flags;
+        SCCRTN result;
+        int connections;
+    } cases[] = {
+        {SCC_OP_SILENTOPEN, SCC_E_UNKNOWNPROJECT, 0},
+        {0, SCC_E_UNKNOWNPROJECT, 1},
+        {SCC_OP_SILENTOPEN | SCC_OP_CREATEIFNEW, SCC_E_COULDNOTCREATEPROJECT, 2},
+    };
+    Load();
+    host->project.Set("App");
+    for (const auto& [flags, result, connections] : cases) {
+        EXPECT_EQ(host->OpenProject(TextOut, flags), result) << flags;
+        EXPECT_EQ(server.AcceptedConnections(), connections) << flags;
+    }
+    EXPECT_THAT(server.Requests(102), IsEmpty());
+    EXPECT_THAT(server.Requests(103), IsEmpty());
+}
+
 TEST_F(SccConnection, ALostRefusalDoesNotLetTheRetryOverwriteAColleague) {
     OpenWith({"a"});
     ASSERT_EQ(host->Checkout(Paths({"a"})), SCC_OK);
@@ -208,6 +251,19 @@ TEST_F(SccConnection, StaysUntilTheLastProjectIsClosed) {
     }
     EXPECT_EQ(host->Checkout(Paths({"a"})), SCC_OK);
     EXPECT_EQ(server.AcceptedConnections(), 1);
+}
+
+TEST(BlockingSocket, SaysWhenThisMachineCanMakeNoConnection) {
+    rlimit limits{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const rlimit none{.rlim_cur = 0, .rlim_max = limits.rlim_max};
+    scc::BlockingSocket socket(1min);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool connected = socket.Connect({"127.0.0.1", 1}, {});
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limits), 0);
+    EXPECT_FALSE(connected);
+    EXPECT_TRUE(socket.SetUpFailed());
+    EXPECT_EQ(socket.Complaint(), "Unable to initialize network connection");
 }
 
 TEST(BlockingSocket, GivesUpOnASilentOrVanishedPeer) {

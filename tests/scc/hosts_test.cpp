@@ -134,6 +134,10 @@ TEST_F(SccHosts, WithoutQtOrADisplayMessagesAreTextAndQuestionsCancelled) {
     WriteFile(Local("a"), "second");
     EXPECT_THAT(RunPlainHost({"checkin", "-m", "Plain", "a"}), HasSubstr("result 0"));
     EXPECT_EQ(server.Contents("$/App/a"), "second");
+    // What cannot be shown is no failure, nor a choice of the user's.
+    for (const char* command : {"history", "properties"}) {
+        EXPECT_THAT(RunPlainHost({command, "a"}), HasSubstr("result 0"));
+    }
 
     // A display that is named but not there.
     qputenv("DISPLAY", HomePath("no-display:0").toUtf8());
@@ -214,6 +218,7 @@ TEST_F(SccHosts, TimersFollowTheOptionsAndKeepOutOfCalls) {
         Accept(dialog);
     });
     ASSERT_EQ(host->ShowOptions(SCC_COMMAND_OPTIONS), SCC_OK);
+    EXPECT_EQ(Settings().Read("Update Minutes"), "7");
     ASSERT_TRUE(FindTimer("ryxRefreshTimer"));
     EXPECT_EQ(FindTimer("ryxRefreshTimer")->intervalAsDuration(), 7min);
 
@@ -265,6 +270,9 @@ TEST_F(SccHosts, TheClientAndTheProviderSeeWhatTheOtherSaved) {
     // The client holds the cache now, and a status query must not wait for it.
     EXPECT_EQ(Status("ours"), kClean);
     settle();
+    server.ClearRequests();
+    EXPECT_EQ(host->Diff(Path("ours"), SCC_DIFF_QD_TIME), SCC_OK);
+    EXPECT_THAT(server.Requests(), IsEmpty());
     EXPECT_EQ(Status("theirs"), kMine);
 
     ASSERT_EQ(host->Checkin(Paths({"theirs"})), SCC_OK);
