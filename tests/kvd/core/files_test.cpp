@@ -117,9 +117,11 @@ TEST_F(DiffFiles, AFailedLoadSaysWhy) {
     const QString path = test::WriteFile(HomePath("file"), "\xFF");
     Ok(kvdcore_set_encodings("utf-8 no-such-encoding"));
     EXPECT_EQ(Load(path), "70015 Could not load character encoding module 'no-such-encoding'.");
-    // The list is cut between two names, and loses its "latin1".
-    Ok(kvdcore_set_encodings(QByteArray("utf-8,").repeated(500)));
-    EXPECT_EQ(Load(path), "70012 Could not understand character encoding of file 'PATH'.");
+    // A list that is too long is cut between two names, and keeps the "latin1" that the engine adds.
+    for (const QByteArray& tail : {QByteArray("no-such-encoding"), QByteArray()}) {
+        Ok(kvdcore_set_encodings(QByteArray("utf-8,").repeated(200) + tail));
+        EXPECT_EQ(Diff({path, path}, kAnyLineEnd).Text(0), "ÿ\r\n");
+    }
 
     QFile::setPermissions(path, {});
     const test::Unprivileged unprivileged;
