@@ -153,7 +153,7 @@ struct ColumnRange {
 [[nodiscard]] svn_error_t* kvd_kvd_is_modified(KVD_KVD* handle, int document, bool* modified);
 // Writes in the encoding that the document was loaded in, with CR LF after each line; U+0000, U+2028 and U+2029 stay,
 // and a document that holds U+0000 keeps all its line ends. After "Cannot write file" the target is as it was. A
-// read-only file is not replaced.
+// read-only file is not replaced, and nor is one whose name is not UTF-8.
 [[nodiscard]] svn_error_t* kvd_kvd_save(KVD_KVD* handle, int document, const char* pathname);
 
 // Compares two trees. The lists name the file suffixes and the folders to leave out, and may be null or empty. A

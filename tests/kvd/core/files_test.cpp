@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -106,6 +107,19 @@ TEST_F(DiffFiles, LongPathsAreKeptWhole) {
     const Diff diff({path, path}, kAnyLineEnd);
     Ok(kvd_kvd_save(diff, 0, path.toUtf8()));
     EXPECT_EQ(Contents(path), "a\r\n");
+}
+
+TEST_F(DiffFiles, ANameThatIsNoTextIsNeverSavedUnderAnother) {
+    const std::string path = HomePath().toStdString() + "/caf\xE9";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_TRUE(file);
+    std::fputs("a\n", file);
+    std::fclose(file);
+    KVD_KVD* handle = nullptr;
+    Ok(kvd_kvd_create2(&handle, path.c_str(), path.c_str(), kAnyLineEnd, 0));
+    EXPECT_EQ(Outcome(kvd_kvd_save(handle, 0, path.c_str())), kCannotWrite);
+    Ok(kvd_kvd_destroy(handle));
+    EXPECT_FALSE(QFile::exists(HomePath("caf\uFFFD")));
 }
 
 TEST_F(DiffFiles, AFailedLoadSaysWhy) {
