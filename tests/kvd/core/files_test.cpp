@@ -120,6 +120,8 @@ TEST_F(DiffFiles, ANameThatIsNoTextIsNeverSavedUnderAnother) {
     EXPECT_EQ(Outcome(kvd_kvd_save(handle, 0, path.c_str())), kCannotWrite);
     Ok(kvd_kvd_destroy(handle));
     EXPECT_FALSE(QFile::exists(HomePath("caf\uFFFD")));
+    // Nor can the sandbox's own clean-up reach it.
+    std::remove(path.c_str());
 }
 
 TEST_F(DiffFiles, AFailedLoadSaysWhy) {
