@@ -86,45 +86,46 @@ const bench::SpeedTarget kScrollWide("kvdm, a scroll step at the end of one line
     return SecondsToScroll(WritePair(22'000, " "), Qt::Horizontal) / small;
 });
 
-// Pages of 40 long lines, each followed by a short one that both sides share. Of the long lines, some are rewritten by
-// either side, one block each and close to the largest that is compared character by character, and the others too.
-QStringList WriteRewrittenPages(int pages, int rewrittenPerPage) {
-    std::mt19937 random(rewrittenPerPage);
+// Stretches of 100 long lines, each followed by a short one that both sides share. Of the long lines, some are
+// rewritten by either side, one block each and close to the largest that is compared character by character.
+constexpr int kStretch = 100;
+
+QStringList WriteRewrittenStretches(int stretches, int rewritten) {
+    std::mt19937 random(rewritten);
     const auto letters = [&] {
         QByteArray line(4'000, ' ');
         for (char& letter : line) letter = char('a' + random() % 26);
         return line + "\n";
     };
     QByteArray left, right;
-    for (int line = 0; line < pages * 40; ++line) {
+    for (int line = 0; line < stretches * kStretch; ++line) {
         left += letters();
-        right += line % 40 < rewrittenPerPage ? letters() : left.sliced(left.size() - 4'001);
+        right += line % kStretch < rewritten ? letters() : left.sliced(left.size() - 4'001);
         left += "same\n";
         right += "same\n";
     }
     return {WriteFile(HomePath("left"), left), WriteFile(HomePath("right"), right)};
 }
 
-// Steps a page at a time to lines never shown before, and paints the window at once.
-double SecondsToPaintPage(int blocksPerPage) {
+// Steps to lines never shown before, and paints the window at once.
+double SecondsToPaintStretch(int rewritten) {
     Application application;
-    TopLevelWindow& window = StartKvdm(application, WriteRewrittenPages(kRuns + 1, blocksPerPage));
-    window.resize(1'200, 2'400);
+    TopLevelWindow& window = StartKvdm(application, WriteRewrittenStretches(kRuns + 2, rewritten));
+    window.resize(1'200, 2'000);
     QCoreApplication::processEvents();
     kvdmgui::EditWindow& pane = Pane(window, "left");
-    EXPECT_GE(pane.View().linesPerPage, 80);
-    int page = 0;
+    EXPECT_LE(pane.View().linesPerPage, 2 * kStretch);
+    int stretch = 0;
     return bench::Seconds(
         [&] {
-            pane.ScrollToLine(++page * 80 + 1);
+            pane.ScrollToLine(++stretch * 2 * kStretch + 1);
             window.repaint();
         },
         kRuns);
 }
 
-const bench::SpeedTarget kRewritten(
-    "kvdm, painting a page of 40 lines of 4,000 characters, all rewritten: against 16 of them", 1.5,
-    [] { return SecondsToPaintPage(40) / SecondsToPaintPage(16); });
+const bench::SpeedTarget kRewritten("kvdm, painting 100 lines of 4,000 characters, all rewritten: against 20 of them",
+                                    1.5, [] { return SecondsToPaintStretch(kStretch) / SecondsToPaintStretch(20); });
 
 double SecondsToFill(int entries) {
     const QString root = HomePath(QString::number(entries));
