@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <random>
 
 #include <QProcess>
 #include <QTableView>
@@ -84,6 +85,47 @@ const bench::SpeedTarget kScrollWide("kvdm, a scroll step at the end of one line
     const double small = SecondsToScroll(WritePair(1'000), Qt::Vertical);
     return SecondsToScroll(WritePair(22'000, " "), Qt::Horizontal) / small;
 });
+
+// Stretches of 100 long lines, each followed by a short one that both sides share. Of the long lines, some are
+// rewritten by either side, one block each and close to the largest that is compared character by character.
+constexpr int kStretch = 100;
+
+QStringList WriteRewrittenStretches(int stretches, int rewritten) {
+    std::mt19937 random(rewritten);
+    const auto letters = [&] {
+        QByteArray line(4'000, ' ');
+        for (char& letter : line) letter = char('a' + random() % 26);
+        return line + "\n";
+    };
+    QByteArray left, right;
+    for (int line = 0; line < stretches * kStretch; ++line) {
+        left += letters();
+        right += line % kStretch < rewritten ? letters() : left.sliced(left.size() - 4'001);
+        left += "same\n";
+        right += "same\n";
+    }
+    return {WriteFile(HomePath("left"), left), WriteFile(HomePath("right"), right)};
+}
+
+// Steps to lines never shown before, and paints the window at once.
+double SecondsToPaintStretch(int rewritten) {
+    Application application;
+    TopLevelWindow& window = StartKvdm(application, WriteRewrittenStretches(kRuns + 2, rewritten));
+    window.resize(1'200, 2'000);
+    QCoreApplication::processEvents();
+    kvdmgui::EditWindow& pane = Pane(window, "left");
+    EXPECT_LE(pane.View().linesPerPage, 2 * kStretch);
+    int stretch = 0;
+    return bench::Seconds(
+        [&] {
+            pane.ScrollToLine(++stretch * 2 * kStretch + 1);
+            window.repaint();
+        },
+        kRuns);
+}
+
+const bench::SpeedTarget kRewritten("kvdm, painting 100 lines of 4,000 characters, all rewritten: against 20 of them",
+                                    1.5, [] { return SecondsToPaintStretch(kStretch) / SecondsToPaintStretch(20); });
 
 double SecondsToFill(int entries) {
     const QString root = HomePath(QString::number(entries));

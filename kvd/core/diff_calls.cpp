@@ -196,6 +196,10 @@ svn_error_t* kvd_kvd_enum_from_id(KVD_KVD* handle, int document, EnumCallback ca
     });
 }
 
+svn_error_t* kvd_kvd_get_runs_pending(KVD_KVD* handle, int document, bool* pending) {
+    return Get(handle, {document}, pending, [&] { return handle->Comparison().RunsPending(document); });
+}
+
 svn_error_t* kvd_kvd_enum_columns(KVD_KVD* handle, int document, EnumCallback callback, std::uint32_t line,
                                   ColumnRange columns, void* context) {
     return Query(handle, {document}, [&] {

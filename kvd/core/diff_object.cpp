@@ -87,14 +87,21 @@ void KVD_KVD::Compute() {
     comparison_.emplace(documents_, std::move(hunks), options, firstId);
 }
 
-void KVD_KVD::ComputeAndNotify() {
-    Compute();
+// The callbacks hear of a failed compute too: the one block that then stands for the documents has new ids.
+std::exception_ptr KVD_KVD::ComputeAndNotify() {
+    std::exception_ptr failure;
+    try {
+        Compute();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     for (int document = 0; document < DocumentCount(); ++document) Notify(changeListeners_, document);
+    return failure;
 }
 
 void KVD_KVD::Recompute(std::uint32_t newFlags) {
     flags = newFlags;
-    ComputeAndNotify();
+    if (const std::exception_ptr failure = ComputeAndNotify()) std::rethrow_exception(failure);
 }
 
 const Hunk& KVD_KVD::HunkOf(std::uint32_t blockId) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -62,7 +63,8 @@ private:
     void Notify(const Listeners& listeners, int document);
 
     void Compute();
-    void ComputeAndNotify();
+    // Edits, undo and redo leave out the compute's result.
+    std::exception_ptr ComputeAndNotify();
     const tokendiff::Hunk& HunkOf(std::uint32_t blockId) const;
     std::vector<kvd::LineRef> LinesOf(const tokendiff::Hunk& hunk, int document) const;
     kvd::Splice Replacement(const tokendiff::Hunk& hunk, int source, int target) const;

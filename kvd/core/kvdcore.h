@@ -123,6 +123,9 @@ struct ColumnRange {
                                                   std::uint32_t line, void* context);
 [[nodiscard]] svn_error_t* kvd_kvd_enum_from_id(KVD_KVD* handle, int document, kvd::EnumCallback callback,
                                                 std::uint32_t id, void* context);
+// Whether the last walk of the document showed a block without its intra-line changes for want of time. A later walk
+// over the same lines goes on with the work, so a view that reads again until this is false gets them all.
+[[nodiscard]] svn_error_t* kvd_kvd_get_runs_pending(KVD_KVD* handle, int document, bool* pending);
 // A walk from a line for painting: text runs are cut to the characters that touch the given columns, so a long line
 // costs no more than a short one. Each line's first run begins at the unit that kvd_kvd_get_unit_at_column gives for
 // the first column.
@@ -150,7 +153,7 @@ struct ColumnRange {
 [[nodiscard]] svn_error_t* kvd_kvd_is_modified(KVD_KVD* handle, int document, bool* modified);
 // Writes in the encoding that the document was loaded in, with CR LF after each line; U+0000, U+2028 and U+2029 stay,
 // and a document that holds U+0000 keeps all its line ends. After "Cannot write file" the target is as it was. A
-// read-only file is not replaced.
+// read-only file is not replaced, and nor is one whose name is not UTF-8.
 [[nodiscard]] svn_error_t* kvd_kvd_save(KVD_KVD* handle, int document, const char* pathname);
 
 // Compares two trees. The lists name the file suffixes and the folders to leave out, and may be null or empty. A

@@ -50,11 +50,12 @@ void TerminateRuntime() {
 }
 
 void SetTrialEncodings(std::string_view list) {
-    std::string names = std::string(list.empty() ? "utf-8,iso-10646-ucs-2" : list) + ",latin1";
-    if (names.size() > kLongestEncodingList) {
-        names.resize(std::min(names.find_last_of(kEncodingSeparators, kLongestEncodingList), kLongestEncodingList));
-    }
-    TheRuntime().encodings = SplitList(names, kEncodingSeparators);
+    constexpr std::string_view kLastResort = ",latin1";
+    constexpr std::size_t kRoom = kLongestEncodingList - kLastResort.size();
+    std::string names(list.empty() ? "utf-8,iso-10646-ucs-2" : list);
+    // A long list loses its last names, never the one that decodes any bytes.
+    if (names.size() > kRoom) names.resize(std::min(names.find_last_of(kEncodingSeparators, kRoom), kRoom));
+    TheRuntime().encodings = SplitList(names.append(kLastResort), kEncodingSeparators);
 }
 
 const std::vector<std::string>& TrialEncodings() {

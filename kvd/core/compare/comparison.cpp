@@ -107,12 +107,12 @@ std::optional<Place> Comparison::FindLineId(int document, std::uint32_t id) cons
     return length > 0 ? std::optional(Place{block, {line, 1}}) : std::nullopt;
 }
 
-std::span<const InlineRun> Comparison::Runs(int document, std::size_t block, std::size_t& budget) {
-    if (!(options_.flags & kInlineChanges) || !TakesRuns(hunks_[block])) return {};
+std::optional<std::span<const InlineRun>> Comparison::Runs(int document, std::size_t block, std::size_t& budget) {
+    if (!(options_.flags & kInlineChanges) || !TakesRuns(hunks_[block])) return std::span<const InlineRun>();
     auto known = runs_.find(block);
     if (known == runs_.end()) {
         std::optional<InlineRuns> runs = CompareInline(documents_, hunks_[block], options_, budget);
-        if (!runs) return {};
+        if (!runs) return std::nullopt;
         NameSplits(block, *runs);
         known = runs_.emplace(block, std::move(*runs)).first;
     }

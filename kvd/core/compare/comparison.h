@@ -45,7 +45,12 @@ public:
     std::optional<Place> FindId(int document, std::uint32_t id) const;
 
     // A block's intra-line runs, worked out on first use at the cost of the budget. They stay in place afterwards.
-    std::span<const InlineRun> Runs(int document, std::size_t block, std::size_t& budget);
+    // Nothing when what is left of the budget is too little for them.
+    std::optional<std::span<const InlineRun>> Runs(int document, std::size_t block, std::size_t& budget);
+
+    // Whether the last walk of a document had to show some blocks without their runs.
+    bool RunsPending(int document) const { return runsPending_[document]; }
+    void SetRunsPending(int document, bool pending) { runsPending_[document] = pending; }
 
 private:
     struct Split {
@@ -68,6 +73,7 @@ private:
     std::unordered_map<std::size_t, InlineRuns> runs_;
     // The text runs that begin within a line, in the order of their ids.
     std::vector<Split> splits_;
+    std::array<bool, kMostDocuments> runsPending_{};
 };
 
 }  // namespace kvd

@@ -20,9 +20,10 @@ void FragmentWalk::ClipTo(Columns& columns, ColumnRange range) {
 
 void FragmentWalk::From(Place place) {
     for (; place.block < comparison_.Hunks().size(); place = {.block = place.block + 1, .beginMark = true}) {
-        if (!WalkBlock(place)) return;
+        if (!WalkBlock(place)) break;
     }
-    Report(EndOfDocument, 0, 0);
+    if (place.block == comparison_.Hunks().size()) Report(EndOfDocument, 0, 0);
+    comparison_.SetRunsPending(index_, runsPending_);
 }
 
 bool FragmentWalk::WalkBlock(Place place) {
@@ -33,7 +34,12 @@ bool FragmentWalk::WalkBlock(Place place) {
     const std::uint32_t end = block.endLine - 1;
     if (at.line < end) {
         const InlineRun whole{.code = block.code};
-        std::span<const InlineRun> runs = comparison_.Runs(index_, place.block, budget_);
+        std::span<const InlineRun> runs;
+        if (const auto known = comparison_.Runs(index_, place.block, budget_)) {
+            runs = *known;
+        } else {
+            runsPending_ = true;
+        }
         if (runs.empty()) runs = {&whole, 1};
         for (; at.line < end; at = {at.line + 1}) {
             if (!WalkLine(place.block, at, runs)) return false;

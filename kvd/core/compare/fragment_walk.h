@@ -35,6 +35,7 @@ private:
     Columns* columns_ = nullptr;
     ColumnRange range_;
     std::size_t budget_ = kInlineBudget;
+    bool runsPending_ = false;
 };
 
 }  // namespace kvd

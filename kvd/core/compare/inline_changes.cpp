@@ -51,9 +51,11 @@ std::vector<Token> Characters(const KVD_DOC& document, tokendiff::Range lines, s
 }
 
 // Joins two changes that only a few common characters of one line keep apart.
-std::vector<Hunk> Simplify(const std::vector<Hunk>& runs, Tokens center, std::uint32_t longest) {
+std::vector<Hunk> Simplify(const std::vector<Hunk>& runs, int count, Tokens center, std::uint32_t longest) {
+    // A run at the start of any document stays, like the first and the last of the list.
     const auto isAbsorbed = [&](const Hunk& run) {
         return run.kind == HunkKind::Common && run.ranges[0].length <= longest &&
+               std::ranges::none_of(std::span(run.ranges).first(count), [](auto range) { return range.start == 0; }) &&
                std::ranges::max(center.subspan(run.ranges[0].start, run.ranges[0].length)) < kLineStart;
     };
     std::vector<Hunk> result;
@@ -106,7 +108,7 @@ std::optional<InlineRuns> CompareInline(std::span<const KVD_DOC> documents, cons
 
     const std::vector<Hunk> runs = Simplify(
         count == 2 ? tokendiff::Compare(tokens[0], tokens[1]) : tokendiff::Compare(tokens[0], tokens[1], tokens[2]),
-        tokens[0], options.simplify);
+        count, tokens[0], options.simplify);
     InlineRuns result;
     for (int d = 0; d < count; ++d) {
         if (BlockCode(block, d, count) != kSideAsCenter)

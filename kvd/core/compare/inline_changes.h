@@ -35,8 +35,9 @@ struct CompareOptions {
     std::uint32_t simplify = 0;
 };
 
-// The work that one caller may spend on blocks before it has to do without their runs: a quarter of a second.
-inline constexpr std::size_t kInlineBudget = 1 << 27;
+// The work that one walk may spend on blocks before it has to do without their runs: about a tenth of a second, and
+// never less than the largest block.
+inline constexpr std::size_t kInlineBudget = 1 << 25;
 
 // Compares a block character by character, at the cost of the budget. A block that is too large ever to be compared
 // has no runs; one that is only too large for what is left of the budget gives nothing.

@@ -19,15 +19,11 @@ using enum FolderStatus;
 
 constexpr apr_off_t kChunk = 64 * 1024;
 
-FolderStatus CompareBytes(const std::array<const char*, 2>& paths) {
-    const Pool pool;
-    std::array<apr_finfo_t, 2> infos;
-    for (std::size_t side = 0; side < paths.size(); ++side) {
-        if (apr_stat(&infos[side], paths[side], APR_FINFO_SIZE, pool.Get()) != APR_SUCCESS) return Error;
-    }
-    if (infos[0].size != infos[1].size) return Different;
-    if (infos[0].size == 0) return Identical;
+FolderStatus CompareBytes(const std::array<const char*, 2>& paths, apr_off_t leftSize, apr_off_t rightSize) {
+    if (leftSize != rightSize) return Different;
+    if (leftSize == 0) return Identical;
 
+    const Pool pool;
     std::array<apr_file_t*, 2> files{};
     for (std::size_t side = 0; side < paths.size(); ++side) {
         if (apr_file_open(&files[side], paths[side], APR_FOPEN_READ, APR_OS_DEFAULT, pool.Get()) != APR_SUCCESS) {
@@ -35,7 +31,7 @@ FolderStatus CompareBytes(const std::array<const char*, 2>& paths) {
         }
     }
     std::array<std::array<char, kChunk>, 2> chunks;
-    for (apr_off_t unread = infos[0].size; unread > 0; unread -= kChunk) {
+    for (apr_off_t unread = leftSize; unread > 0; unread -= kChunk) {
         const std::size_t count = std::min(unread, kChunk);
         for (std::size_t side = 0; side < paths.size(); ++side) {
             if (apr_file_read_full(files[side], chunks[side].data(), count, nullptr) != APR_SUCCESS) return Error;
@@ -59,8 +55,17 @@ FolderStatus CompareText(const std::string& leftPath, const std::string& rightPa
 
 }  // namespace
 
-FolderStatus CompareFiles(const std::string& left, const std::string& right, std::uint32_t flags) {
-    return flags & kFolderFilesAsText ? CompareText(left, right, flags) : CompareBytes({left.c_str(), right.c_str()});
+std::optional<FileStamp> StampOf(const std::string& path) {
+    const Pool pool;
+    apr_finfo_t info;
+    if (apr_stat(&info, path.c_str(), APR_FINFO_SIZE | APR_FINFO_MTIME, pool.Get()) != APR_SUCCESS) return std::nullopt;
+    return FileStamp{info.size, info.mtime};
+}
+
+FolderStatus CompareFiles(const std::string& left, const std::string& right, const std::array<FileStamp, 2>& stamps,
+                          std::uint32_t flags) {
+    return flags & kFolderFilesAsText ? CompareText(left, right, flags)
+                                      : CompareBytes({left.c_str(), right.c_str()}, stamps[0].size, stamps[1].size);
 }
 
 }  // namespace kvd

@@ -1,13 +1,28 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "kvd/core/change_codes.h"
 
 namespace kvd {
 
-// Identical, Different or Error: by bytes, or with kFolderFilesAsText by lines under the other compare flags.
-FolderStatus CompareFiles(const std::string& left, const std::string& right, std::uint32_t flags);
+// What a file looked like when it was compared. A file that still looks so need not be read again.
+struct FileStamp {
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// Nothing when the file cannot be reached.
+std::optional<FileStamp> StampOf(const std::string& path);
+
+// Identical, Different or Error: by bytes, or with kFolderFilesAsText by lines under the other compare flags. The
+// stamps are those of the two files, taken just before.
+FolderStatus CompareFiles(const std::string& left, const std::string& right, const std::array<FileStamp, 2>& stamps,
+                          std::uint32_t flags);
 
 }  // namespace kvd

@@ -14,6 +14,8 @@ struct KVD_FOLDERDIFF : KVD_BASE {
     PathPair roots;
     FolderFilter filter;
     std::vector<FolderEntry> entries;
+    // So that a refilter reads only the files that are new or changed.
+    KnownPairs known;
 };
 
 namespace {
@@ -30,8 +32,10 @@ svn_error_t* kvd_folderdiff_create(KVD_FOLDERDIFF** handle, const char* left, co
         Require(!OrEmpty(left).empty() && !OrEmpty(right).empty());
         const PathPair roots{left, right};
         const FolderFilter filter(OrEmpty(suffixes), OrEmpty(directories));
-        std::vector<FolderEntry> entries = CompareTrees(roots, filter, flags);
-        *handle = new KVD_FOLDERDIFF{{KVD_FOLDERDIFF::kMagic, flags}, roots, filter, std::move(entries)};
+        KnownPairs known;
+        std::vector<FolderEntry> entries = CompareTrees(roots, filter, flags, known);
+        *handle =
+            new KVD_FOLDERDIFF{{KVD_FOLDERDIFF::kMagic, flags}, roots, filter, std::move(entries), std::move(known)};
     };
     return Call(kSource, create, "Cannot allocate KVD_FOLDERDIFF");
 }
@@ -47,7 +51,7 @@ svn_error_t* kvd_folderdiff_refilter(KVD_FOLDERDIFF* handle, const char* suffixe
         if (filter == diff.filter) return;
         diff.filter = filter;
         diff.entries.clear();
-        diff.entries = CompareTrees(diff.roots, diff.filter, diff.flags);
+        diff.entries = CompareTrees(diff.roots, diff.filter, diff.flags, diff.known);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "kvd/core/folders/tree_comparison.h"
 
 #include <apr_file_info.h>
+#include <apr_time.h>
 
 #include <algorithm>
 #include <span>
@@ -55,8 +56,8 @@ std::vector<ItemPair> PairItems(Items left, Items right) {
 
 class TreeWalk {
 public:
-    TreeWalk(const PathPair& roots, const FolderFilter& filter, std::uint32_t flags)
-        : roots_{roots[0] + '/', roots[1] + '/'}, filter_(filter), flags_(flags) {}
+    TreeWalk(const PathPair& roots, const FolderFilter& filter, std::uint32_t flags, const KnownPairs& known)
+        : roots_{roots[0] + '/', roots[1] + '/'}, filter_(filter), flags_(flags), earlier_(known) {}
 
     // Adds the contents of two folders. False when they cannot be read, or are already being compared further up.
     bool AddContents(const PathPair& prefixes) {
@@ -78,6 +79,7 @@ public:
     }
 
     std::vector<FolderEntry> Take() { return std::move(entries_); }
+    KnownPairs TakeKnown() { return std::move(known_); }
 
 private:
     using Identity = std::pair<apr_dev_t, apr_ino_t>;
@@ -91,13 +93,27 @@ private:
 
     PathPair FullPaths(const PathPair& names) const { return {roots_[0] + names[0], roots_[1] + names[1]}; }
 
-    FolderStatus Classify(const ItemPair& items, const PathPair& names) const {
+    FolderStatus Classify(const ItemPair& items, const PathPair& names) {
         if (!items[0]) return FolderStatus::RightOnly;
         if (!items[1]) return FolderStatus::LeftOnly;
         if (items[0]->isFolder != items[1]->isFolder) return FolderStatus::FileAndFolder;
         if (items[0]->isFolder) return FolderStatus::Folders;
         const PathPair files = FullPaths(names);
-        return CompareFiles(files[0], files[1], flags_);
+        const std::optional<FileStamp> left = StampOf(files[0]);
+        const std::optional<FileStamp> right = StampOf(files[1]);
+        if (!left || !right) return FolderStatus::Error;
+
+        const std::array stamps{*left, *right};
+        const auto earlier = earlier_.find(names);
+        if (earlier != earlier_.end() && earlier->second.stamps == stamps)
+            return known_.insert(*earlier).first->second.status;
+        const FolderStatus status = CompareFiles(files[0], files[1], stamps, flags_);
+        // A file that could not be read may be readable next time, with no other change. A file changed in the last
+        // moments may change again within the resolution of its time.
+        const bool settled =
+            std::ranges::all_of(stamps, [&](const FileStamp& stamp) { return stamp.modified < settled_; });
+        if (status != FolderStatus::Error && settled) known_.emplace(names, KnownPair{status, stamps});
+        return status;
     }
 
     void AddEntry(const PathPair& prefixes, const ItemPair& items) {
@@ -114,15 +130,20 @@ private:
     PathPair roots_;
     const FolderFilter& filter_;
     std::uint32_t flags_;
+    const KnownPairs& earlier_;
+    KnownPairs known_;
+    const apr_time_t settled_ = apr_time_now() - apr_time_from_sec(2);
     std::vector<std::array<Identity, 2>> open_;
     std::vector<FolderEntry> entries_;
 };
 
 }  // namespace
 
-std::vector<FolderEntry> CompareTrees(const PathPair& roots, const FolderFilter& filter, std::uint32_t flags) {
-    TreeWalk walk(roots, filter, flags);
+std::vector<FolderEntry> CompareTrees(const PathPair& roots, const FolderFilter& filter, std::uint32_t flags,
+                                      KnownPairs& known) {
+    TreeWalk walk(roots, filter, flags, known);
     if (!walk.AddContents({})) throw Failure{.message = "Directory Error", .source = "kvd_folderdiff"};
+    known = walk.TakeKnown();
     return walk.Take();
 }
 

@@ -14,15 +14,23 @@ T Ask(Query query, Arguments... arguments) {
     return value;
 }
 
-int CollectLine(void* context, kvd::FragmentKind kind, kvd::ChangeCode code, std::uint32_t, std::uint32_t length,
-                const char16_t*) {
-    Line& line = *static_cast<Line*>(context);
-    if (kind == kvd::FragmentKind::LineStart) line.startCode = code;
+struct LineReading {
+    std::vector<Line> lines;
+    std::size_t wanted;
+};
+
+int CollectLines(void* context, kvd::FragmentKind kind, kvd::ChangeCode code, std::uint32_t, std::uint32_t length,
+                 const char16_t*) {
+    LineReading& reading = *static_cast<LineReading*>(context);
+    if (kind == kvd::FragmentKind::LineStart) reading.lines.push_back({.startCode = code});
+    // The marks before the first line.
+    if (reading.lines.empty()) return 1;
+    Line& line = reading.lines.back();
     if (kind == kvd::FragmentKind::EndOfLine) line.endCode = code;
     if (kind == kvd::FragmentKind::TextRun) {
         line.runs.push_back({(line.runs.empty() ? 0 : line.runs.back().end) + static_cast<int>(length), code});
     }
-    return kind != kvd::FragmentKind::EndOfLine;
+    return kind != kvd::FragmentKind::EndOfLine || reading.lines.size() < reading.wanted;
 }
 
 }  // namespace
@@ -97,9 +105,20 @@ QStringView Comparison::LineText(int document, int line) const {
 }
 
 Line Comparison::ReadLine(int document, int number) const {
-    Line line{.text = LineText(document, number)};
-    svn_error_clear(kvd_kvd_enum_from_line(handle_, document, CollectLine, number, &line));
-    return line;
+    std::vector<Line> lines = ReadLines(document, number, 1);
+    return lines.empty() ? Line{.text = LineText(document, number)} : std::move(lines.front());
+}
+
+std::vector<Line> Comparison::ReadLines(int document, int first, int count) const {
+    LineReading reading{.wanted = static_cast<std::size_t>(std::max(count, 1))};
+    svn_error_clear(kvd_kvd_enum_from_line(handle_, document, CollectLines, first, &reading));
+    for (int i = 0; i < static_cast<int>(reading.lines.size()); ++i)
+        reading.lines[i].text = LineText(document, first + i);
+    return std::move(reading.lines);
+}
+
+bool Comparison::RunsPending(int document) const {
+    return Ask<bool>(kvd_kvd_get_runs_pending, handle_, document);
 }
 
 QString Comparison::Text(int document, Coordinate start, Coordinate end) const {

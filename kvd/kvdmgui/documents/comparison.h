@@ -46,6 +46,11 @@ public:
     int LongestLine(int document, int tabWidth) const;
     Changes ChangesOf(int document) const;
     Line ReadLine(int document, int line) const;
+    // In one walk, within which the engine bounds its work on changes within lines: a page costs no more than a line.
+    std::vector<Line> ReadLines(int document, int first, int count) const;
+    // Whether the last read of the document showed some lines without their changes within them. Reading the same
+    // lines again adds more of them.
+    bool RunsPending(int document) const;
     // With CR LF for each end of line.
     QString Text(int document, Coordinate start, Coordinate end) const;
 

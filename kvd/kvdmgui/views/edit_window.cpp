@@ -130,6 +130,16 @@ void EditWindow::Copy() const {
 void EditWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     page_.Paint(painter, selection_);
+    // The engine bounds its work for one read, so that a page of large changes does not hold up the paint; the rest
+    // comes in the turns that follow.
+    if (!readAgainDue_ && comparison_.RunsPending(document_)) {
+        readAgainDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            readAgainDue_ = false;
+            page_.ReadRowsAgain();
+            update();
+        });
+    }
 }
 
 void EditWindow::resizeEvent(QResizeEvent*) {

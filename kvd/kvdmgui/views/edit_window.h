@@ -87,6 +87,7 @@ private:
     QTimer autoScroll_;
     QPoint wheelRest_;
     bool inMenu_ = false;
+    bool readAgainDue_ = false;
 };
 
 }  // namespace kvdmgui

@@ -34,6 +34,11 @@ void TextPage::Reread() {
     Resize(size_);
 }
 
+void TextPage::ReadRowsAgain() {
+    rows_.clear();
+    MoveTo(view_.firstLine, view_.firstColumn);
+}
+
 void TextPage::Resize(QSize size) {
     size_ = size;
     view_.linesPerPage = std::max(1, size.height() / LineHeight());
@@ -47,9 +52,15 @@ void TextPage::MoveTo(int firstLine, int firstColumn) {
     std::erase_if(rows_, [&](const auto& row) { return row.first < view_.firstLine || row.first > last; });
     for (int number = view_.firstLine; number <= last; ++number) {
         if (rows_.contains(number)) continue;
-        const Row& row = rows_.emplace(number, ReadRow(number)).first->second;
-        // The engine counts a wide character as one column, so a row can turn out longer than its longest line.
-        view_.longestLine = std::max(view_.longestLine, row.layout.Width());
+        int end = number;
+        while (end <= last && !rows_.contains(end)) ++end;
+        for (Line& line : comparison_.ReadLines(document_, number, end - number)) {
+            RowLayout layout(line.text, tabWidth_);
+            // The engine counts a wide character as one column, so a row can turn out longer than its longest line.
+            view_.longestLine = std::max(view_.longestLine, layout.Width());
+            rows_.emplace(number++, Row{std::move(line), std::move(layout)});
+        }
+        number = end;
     }
     view_.firstColumn = view_.ClampColumn(firstColumn);
 }

@@ -27,6 +27,8 @@ public:
 
     // After the text or the settings have changed.
     void Reread();
+    // The same rows once more, for the changes within lines that the engine left for later.
+    void ReadRowsAgain();
     void Resize(QSize size);
     // Stays within the document.
     void MoveTo(int firstLine, int firstColumn);

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace kvdmgui {
 namespace {
 
-constexpr QSize kChooserSize(780, 500);
+constexpr QSize kChooserSize(860, 520);
 
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
@@ -25,9 +27,24 @@ QString ChooserTitle(const QString& panelName) {
     return QObject::tr("Quenmarrow Kolvane - Select %1").arg(panelName);
 }
 
+// Qt's own chooser leaves its columns too narrow for their texts, and the room at their right empty.
+void FitColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view) return;
+    QHeaderView& header = *view->header();
+    const QFontMetrics metrics = view->fontMetrics();
+    const QString samples[] = {"1023.9 KiB", "plain text document", "29 Dec 2026 16:25:37"};
+    for (int section = 1; section <= 3; ++section) {
+        header.resizeSection(section, metrics.horizontalAdvance(samples[section - 1]) + 3 * metrics.averageCharWidth());
+    }
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 std::optional<QString> Run(QFileDialog& dialog, const QString& name) {
     dialog.setObjectName(name);
     dialog.resize(kChooserSize);
+    FitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

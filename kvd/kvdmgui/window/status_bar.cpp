@@ -64,7 +64,8 @@ void StatusBar::SetLegend(DocumentKind kind, const ColorTable& colors) {
 }
 
 void StatusBar::SetText(const QString& text) {
-    text_->setText(text);
+    constexpr qsizetype kLongestText = 2047;
+    text_->setText(text.left(kLongestText));
 }
 
 }  // namespace kvdmgui

@@ -50,7 +50,7 @@ ToolBars::ToolBars(QMainWindow& window, Host& host) : host_(host) {
     }
 
     using enum DocumentKind;
-    AddBand(window, "fileBand", {None, Diff, Merge}, {Reload, Save, kSeparator, Copy, Undo, Redo, kSeparator, Options});
+    AddBand(window, "fileBand", {Diff, Merge}, {Reload, Save, kSeparator, Copy, Undo, Redo, kSeparator, Options});
     AddBand(window, "tabsBand", {Diff, Merge}, {kSeparator, TabWidth2, TabWidth4, TabWidth8});
     AddBand(window, "diffBand", {Diff}, {kSeparator, NextChange, PreviousChange});
     AddBand(window, "mergeBand", {Merge},

@@ -148,11 +148,25 @@ TEST(DiffComparison, OneWalkSpendsOnlySoMuchOnChangesWithinLines) {
             contents[side] += QByteArray(4000, "xy"[side]) + "\nsame " + QByteArray::number(block) + '\n';
     }
     const Diff diff = Diff::Of(contents, kWithRuns);
+    const auto pending = [&] { return diff.Get<bool>(kvd_kvd_get_runs_pending, 0); };
+    EXPECT_FALSE(pending());
     const Fragments all = diff.Walk(0);
     EXPECT_EQ(all[2].code, 0x60000020U);
     EXPECT_EQ(all.end()[-9].code, 0x20000020U);
+    EXPECT_TRUE(pending());
     // A walk that starts there can afford it.
     EXPECT_EQ(diff.Walk(0, 79)[3].code, 0x60000020U);
+
+    // Each walk over the same lines goes on where the one before stopped.
+    Fragments complete;
+    int walks = 0;
+    do {
+        ASSERT_LT(++walks, 40);
+        complete = diff.Walk(0);
+    } while (pending());
+    EXPECT_GT(walks, 1);
+    EXPECT_EQ(complete.size(), all.size());
+    EXPECT_EQ(complete.end()[-9].code, 0x60000020U);
 }
 
 TEST(DiffComparison, LinesWithTheSameTextShareTheirIds) {

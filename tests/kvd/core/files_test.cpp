@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -108,6 +109,21 @@ TEST_F(DiffFiles, LongPathsAreKeptWhole) {
     EXPECT_EQ(Contents(path), "a\r\n");
 }
 
+TEST_F(DiffFiles, ANameThatIsNoTextIsNeverSavedUnderAnother) {
+    const std::string path = HomePath().toStdString() + "/caf\xE9";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_TRUE(file);
+    std::fputs("a\n", file);
+    std::fclose(file);
+    KVD_KVD* handle = nullptr;
+    Ok(kvd_kvd_create2(&handle, path.c_str(), path.c_str(), kAnyLineEnd, 0));
+    EXPECT_EQ(Outcome(kvd_kvd_save(handle, 0, path.c_str())), kCannotWrite);
+    Ok(kvd_kvd_destroy(handle));
+    EXPECT_FALSE(QFile::exists(HomePath("caf\uFFFD")));
+    // Nor can the sandbox's own clean-up reach it.
+    std::remove(path.c_str());
+}
+
 TEST_F(DiffFiles, AFailedLoadSaysWhy) {
     EXPECT_EQ(Load(HomePath("missing")), "2 svn_io_file_open: can't open `PATH'");
     EXPECT_EQ(Load(HomePath()), "21 Failed to mmap file 'PATH'.");
@@ -117,9 +133,11 @@ TEST_F(DiffFiles, AFailedLoadSaysWhy) {
     const QString path = test::WriteFile(HomePath("file"), "\xFF");
     Ok(kvdcore_set_encodings("utf-8 no-such-encoding"));
     EXPECT_EQ(Load(path), "70015 Could not load character encoding module 'no-such-encoding'.");
-    // The list is cut between two names, and loses its "latin1".
-    Ok(kvdcore_set_encodings(QByteArray("utf-8,").repeated(500)));
-    EXPECT_EQ(Load(path), "70012 Could not understand character encoding of file 'PATH'.");
+    // A list that is too long is cut between two names, and keeps the "latin1" that the engine adds.
+    for (const QByteArray& tail : {QByteArray("no-such-encoding"), QByteArray()}) {
+        Ok(kvdcore_set_encodings(QByteArray("utf-8,").repeated(200) + tail));
+        EXPECT_EQ(Diff({path, path}, kAnyLineEnd).Text(0), "ÿ\r\n");
+    }
 
     QFile::setPermissions(path, {});
     const test::Unprivileged unprivileged;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -83,6 +84,27 @@ TEST_F(DiffFolders, FiltersReachSubFolders) {
     QDir(HomePath("r")).removeRecursively();
     EXPECT_EQ(Outcome(kvd_folderdiff_refilter(handle_, "", "")), "20014 Directory Error");
     EXPECT_THAT(Entries(), IsEmpty());
+}
+
+TEST_F(DiffFolders, ARefilterReadsOnlyTheFilesThatChanged) {
+    const QStringList files{"l/same",      "r/same",      "l/grown", "r/grown",
+                            "l/s/touched", "r/s/touched", "l/x.obj", "r/x.obj"};
+    Write(files);
+    for (const QString& path : files) {
+        QFile file(HomePath(path));
+        ASSERT_TRUE(file.open(QFile::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFile::FileModificationTime));
+    }
+    ASSERT_EQ(Create(), "");
+    // Were it read again, this pair would now be an error.
+    QFile::setPermissions(HomePath("l/same"), {});
+    Write({"r/grown"}, "longer");
+    Write({"r/s/touched"}, "TEXT");
+    {
+        const test::Unprivileged unprivileged;
+        Ok(kvd_folderdiff_refilter(handle_, "obj", nullptr));
+    }
+    EXPECT_THAT(Entries(), ElementsAre("grown|1|grown", "s/|5|s/", "s/touched|1|s/touched", "same|0|same"));
 }
 
 TEST_F(DiffFolders, WhatCannotBeReadIsAnErrorEntry) {

@@ -113,6 +113,29 @@ TEST_F(FileView, PaintsChangesInTheirColumns) {
     }
 }
 
+// More rewritten lines than the engine compares in one read: the rest follow in the next turns.
+TEST(FileViewOfRewrittenLines, ShowsTheChangesWithinEveryLineInSight) {
+    constexpr int kLines = 30;
+    QByteArray left, right;
+    for (int line = 0; line < kLines; ++line) {
+        left += "=" + QByteArray(4'000, 'x') + "\r\nsame\r\n";
+        right += "=" + QByteArray(4'000, 'y') + "\r\nsame\r\n";
+    }
+    Application application;
+    TopLevelWindow& window = StartKvdm(application, {WriteFile(HomePath("a"), left), WriteFile(HomePath("b"), right)});
+    window.resize(1'000, 2'000);
+    for (EditWindow* pane : {&Pane(window, "left"), &Pane(window, "right")}) {
+        ASSERT_TRUE(WaitUntil([&] { return pane->View().linesPerPage >= 2 * kLines; }));
+        const auto colorAt = [&](int line) {
+            const int top = (line - pane->View().firstLine) * pane->Page().LineHeight();
+            return pane->grab().toImage().pixelColor(PointAt(*pane, line, 0).x(), top).name();
+        };
+        for (int line = 1; line < 2 * kLines; line += 2) {
+            EXPECT_TRUE(WaitUntil([&] { return colorAt(line) == "#e0e0e0"; })) << line;
+        }
+    }
+}
+
 TEST_F(FileView, SplitterSharesTheWidth) {
     const int even = left_.width();
     QWidget& splitter = Child(window_, "firstSplitter");

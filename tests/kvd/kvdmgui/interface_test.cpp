@@ -95,7 +95,10 @@ TEST_F(InterfaceTable, PromptsOnlyForMissingPathnames) {
 }
 
 TEST_F(InterfaceTable, AsksBeforeEditsAreReplaced) {
+    // The toolbars go with the documents: an empty window has none.
+    EXPECT_FALSE(Child(*window_, "fileBand").isVisible());
     ASSERT_EQ(OpenMerge(), Result::Done);
+    EXPECT_TRUE(Child(*window_, "fileBand").isVisible());
     table_->KVDMGUI_SetResultPathname(window_, HomePath("result"));
     AutoMerge();
 
