@@ -16,22 +16,22 @@ TEST(PathMapping, MapsBothWaysByWholeNames) {
         QString local;
         QString project;
     } cases[] = {
-        {{"$/App", "/work/App"}, "/work/App", "$/App"},
-        {{"$/App", "/work/App"}, "/work/App/src/ui", "$/App/src/ui"},
-        {{"$/Dev/App", "/work/App"}, "/work/Lib", "$/Dev/Lib"},
-        {{"$/Dev/Main", "/work/App"}, "/work/Application", "$/Dev/Application"},
-        {{"$/App", "/work/Main"}, "/work/Application", "$/Application"},
-        {{"$/App", "/work/App"}, "/work", "$/"},
-        {{"$/", "/work"}, "/work/src", "$/src"},
+        {{"$/App", "/projects/App"}, "/projects/App", "$/App"},
+        {{"$/App", "/projects/App"}, "/projects/App/src/ui", "$/App/src/ui"},
+        {{"$/Dev/App", "/projects/App"}, "/projects/Lib", "$/Dev/Lib"},
+        {{"$/Dev/Main", "/projects/App"}, "/projects/Application", "$/Dev/Application"},
+        {{"$/App", "/projects/Main"}, "/projects/Application", "$/Application"},
+        {{"$/App", "/projects/App"}, "/projects", "$/"},
+        {{"$/", "/projects"}, "/projects/src", "$/src"},
         {{"$/App", "/"}, "/src", "$/App/src"},
     };
     for (const auto& [root, local, project] : cases) {
         EXPECT_EQ(root.MapLocalToProject(local), project);
         EXPECT_EQ(root.MapProjectToLocal(project), local);
     }
-    const PathMapping root{"$/App", "/work/Main"};
-    EXPECT_EQ(root.MapProjectToLocal("$/APP/Src"), "/work/Main/Src");
-    EXPECT_EQ(root.MapLocalToProject("/work/main/Src"), "$/main/Src");
+    const PathMapping root{"$/App", "/projects/Main"};
+    EXPECT_EQ(root.MapProjectToLocal("$/APP/Src"), "/projects/Main/Src");
+    EXPECT_EQ(root.MapLocalToProject("/projects/main/Src"), "$/main/Src");
 }
 
 TEST(PathMapping, RefusesWhatLeadsOutside) {
@@ -41,7 +41,7 @@ TEST(PathMapping, RefusesWhatLeadsOutside) {
          {"/etc/passwd", "/home/ann/App/../../bob/x", "x.c", "", "/home/ann/App/", "/home/ann/App/.."}) {
         EXPECT_FALSE(root.MapFile(local)) << local;
     }
-    EXPECT_FALSE((PathMapping{"$/A/B/C", "/work"}.MapProjectToLocal("$/X").size()));
+    EXPECT_FALSE((PathMapping{"$/A/B/C", "/projects"}.MapProjectToLocal("$/X").size()));
 }
 
 TEST(ProjectFile, GetsOneSectionForEachIdeProjectFile) {
