@@ -215,6 +215,17 @@ TEST_F(SccCommands, TheUserDecidesAboutEachModifiedCopy) {
     EXPECT_TRUE(IsReadOnly("keep"));
 }
 
+TEST_F(SccCommands, UndoingACheckOutBringsBackTheDatabasesCopy) {
+    OpenWith({"a"});
+    ASSERT_EQ(host->Checkout(Paths({"a"})), SCC_OK);
+    WriteFile(Local("a"), "edited");
+    output.clear();
+    ASSERT_EQ(host->Uncheckout(Paths({"a"})), SCC_OK);
+    EXPECT_EQ(Contents(Local("a")), "a");
+    EXPECT_TRUE(Status("a") == kClean && IsReadOnly("a"));
+    EXPECT_THAT(output, ElementsAre("Undoing Check Out: $/App/a", "Retrieving File: $/App/a"));
+}
+
 TEST_F(SccCommands, SettingsKeepTheLocalCopyThroughCheckOutAndUndo) {
     Set("Dont Replace Local Copy", "yes");
     Set("Dont Replace Local Copy During Undo", "yes");
