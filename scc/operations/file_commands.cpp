@@ -86,6 +86,8 @@ Outcome FileCommands::UncheckoutFiles() {
         return keep ? Outcome::Skipped : askAboutModifiedCopy_(task);
     };
     const auto restore = [&](FileTask& task) { return batch_.Fetch(task); };
+    // Undoing brings the database's copy back; a merge would leave the edits that the user meant to drop.
+    batch_.OfferChoice(ryx::ModifiedFileChoice::Overwrite);
     return batch_.Run({}, {requireProject_, confirm, undo, ask, restore});
 }
 

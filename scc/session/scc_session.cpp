@@ -100,8 +100,9 @@ Answer CSccSession::RefreshFileList(const QString& project) {
     const IdeUser::Popup popup = user_.ShowProgress("Retrieving file list ");
     user_.AddStatusLine("Retrieving File List: " + project);
 
-    const ryx::CProtocolMessage request =
-        requests::GetFileList(project, {.pins = app_.settings.Get(ryx::kDisplayPinStatus)});
+    // Without the counts of sharing, a list would clear what the client's cache knows of shared files.
+    const ryx::CProtocolMessage request = requests::GetFileList(
+        project, {.shareInfo = app_.capabilities.vss6Build, .pins = app_.settings.Get(ryx::kDisplayPinStatus)});
     Answer answer = connection_.Exchange(request);
     if (answer.Succeeded()) tree_.InsertProjectPath(project);
     // A forbidden project counts as empty, or every status query would show the refusal again.

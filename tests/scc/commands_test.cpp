@@ -106,16 +106,19 @@ TEST_F(SccCommands, AnIdesWholeDay) {
     EXPECT_THAT(server.RequestCodes(), ElementsAre(100, 102, 102));
 }
 
-TEST_F(SccCommands, StatusTellsOfOtherUsersPinsAndMissingFiles) {
+TEST_F(SccCommands, StatusTellsOfOtherUsersPinsSharesAndMissingFiles) {
+    server.AddFile("$/Lib/shared", "shared");
+    server.Share("$/Lib/shared", "$/App");
     OpenWith({"held", "pinned", "old", "gone"});
+    ASSERT_EQ(host->Get(Paths({"shared"})), SCC_OK);
     server.CheckOut("$/App/held", "bob");
     server.Pin("$/App/pinned", 1);
     server.CheckIn("$/App/old", "newer");
     QFile::remove(Local("gone"));
     Open();
-    EXPECT_THAT(host->QueryInfo(Paths({"held", "pinned", "old", "gone", "no/such"})),
+    EXPECT_THAT(host->QueryInfo(Paths({"held", "pinned", "old", "gone", "shared", "no/such"})),
                 ElementsAre(kClean | SCC_STATUS_OUTOTHER, kClean | SCC_STATUS_PINNED, kClean | SCC_STATUS_OUTOFDATE,
-                            kClean | SCC_STATUS_OUTOFDATE, 0));
+                            kClean | SCC_STATUS_OUTOFDATE, kClean | SCC_STATUS_SHARED, 0));
 }
 
 TEST_F(SccCommands, PopulatingNamesEachFileUnderItsOwnFolder) {
@@ -210,6 +213,17 @@ TEST_F(SccCommands, TheUserDecidesAboutEachModifiedCopy) {
     EXPECT_EQ(host->Uncheckout(Paths({"keep"})), SCC_OK);
     EXPECT_EQ(Contents(Local("keep")), kTheirs);
     EXPECT_TRUE(IsReadOnly("keep"));
+}
+
+TEST_F(SccCommands, UndoingACheckOutBringsBackTheDatabasesCopy) {
+    OpenWith({"a"});
+    ASSERT_EQ(host->Checkout(Paths({"a"})), SCC_OK);
+    WriteFile(Local("a"), "edited");
+    output.clear();
+    ASSERT_EQ(host->Uncheckout(Paths({"a"})), SCC_OK);
+    EXPECT_EQ(Contents(Local("a")), "a");
+    EXPECT_TRUE(Status("a") == kClean && IsReadOnly("a"));
+    EXPECT_THAT(output, ElementsAre("Undoing Check Out: $/App/a", "Retrieving File: $/App/a"));
 }
 
 TEST_F(SccCommands, SettingsKeepTheLocalCopyThroughCheckOutAndUndo) {
