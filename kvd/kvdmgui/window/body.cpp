@@ -38,8 +38,9 @@ Result kvdmgui_body::Open(DocumentKind kind, std::vector<PanelSpec> panels) {
     if (!loaded || fresh) Close();
     if (loaded && fresh) {
         document_ = std::move(fresh);
-        layout()->addWidget(&document_->View());
+        // Shown before it is laid out, so that every size the layout gives it arrives with a resize event.
         document_->View().show();
+        layout()->addWidget(&document_->View());
     }
 
     emit DocumentChanged();

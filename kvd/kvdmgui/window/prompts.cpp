@@ -10,12 +10,21 @@ namespace kvdmgui {
 namespace {
 
 constexpr QSize kChooserSize(860, 520);
+// The window manager's icon and buttons beside a title.
+constexpr int kTitleBarExtras = 120;
 
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
+    // A short question would make the box narrower than its title, which the window manager then cuts.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int least = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtras;
+        grid->addItem(new QSpacerItem(least, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -136,6 +136,20 @@ TEST(FileViewOfRewrittenLines, ShowsTheChangesWithinEveryLineInSight) {
     }
 }
 
+// The toolbar that comes with the first document shortens the view after its panels were first laid out.
+TEST(FileViewLayout, ShowsEveryPanelWhole) {
+    for (const QStringList& sides : {QStringList{"left", "right"}, QStringList{"left", "center", "right"}}) {
+        QStringList files;
+        for (const QString& side : sides) files << WriteFile(HomePath(side), side.toUtf8() + "\r\n");
+        Application application;
+        TopLevelWindow& window = StartKvdm(application, files);
+        for (const QString& side : sides) {
+            const QWidget& panel = Child(window, side + "Panel");
+            EXPECT_TRUE(panel.parentWidget()->rect().contains(panel.geometry())) << side.toStdString();
+        }
+    }
+}
+
 TEST_F(FileView, SplitterSharesTheWidth) {
     const int even = left_.width();
     QWidget& splitter = Child(window_, "firstSplitter");

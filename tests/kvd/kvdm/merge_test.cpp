@@ -97,7 +97,14 @@ TEST_F(Merge, ResolvesConflictsAndSavesTheResult) {
 }
 
 TEST_F(Merge, StaysOpenUntilTheEditsAreSavedOrGivenUp) {
-    ExpectMessage("Save changes to Center Panel?", QMessageBox::Cancel);
+    ExpectDialog("Save changes to Center Panel?", [](QDialog& box) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        // Beside the title, the window manager puts an icon and three buttons.
+        EXPECT_GT(box.width(), QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 100)
+            << "The title is cut";
+        dynamic_cast<QMessageBox&>(box).button(QMessageBox::Cancel)->click();
+    });
     EXPECT_FALSE(window_->close());
 
     ASSERT_TRUE(platform::SetReadOnly(WriteFile(result_, "old"), true));
