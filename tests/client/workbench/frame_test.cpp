@@ -28,6 +28,15 @@ protected:
         for (const char* path : {"$/App/a.txt", "$/App/b.txt", "$/App/c.txt", "$/Lib/d.txt"}) server.AddFile(path, "x");
     }
 
+    // Another program holds the cache until the client shows that it waits for it.
+    void HoldCacheUntilTheWaitShows(platform::CacheLock& otherProgram) {
+        ASSERT_EQ(otherProgram.TryLock(), platform::CacheLock::Result::Locked);
+        ExpectDialog("Waiting for another program to finish with the project cache...", [&](QDialog& box) {
+            otherProgram.Unlock();
+            EXPECT_TRUE(WaitUntil([&] { return !box.isVisible(); }));
+        });
+    }
+
     void Activate() {
         QWidget other;
         other.show();
@@ -141,11 +150,7 @@ TEST_F(MainFrame, ActivationReloadsTheCacheButNeverWaitsForIt) {
 TEST_F(MainFrame, ACommandWaitsForTheCacheUntilItIsFree) {
     Open("$/App");
     platform::CacheLock otherProgram(GetCacheLockPath());
-    ASSERT_EQ(otherProgram.TryLock(), platform::CacheLock::Result::Locked);
-    ExpectDialog("Waiting for another program to finish with the project cache...", [&](QDialog& box) {
-        otherProgram.Unlock();
-        EXPECT_TRUE(WaitUntil([&] { return !box.isVisible(); }));
-    });
+    HoldCacheUntilTheWaitShows(otherProgram);
     Run(Command::GetLatestVersion);
     EXPECT_EQ(Contents(Local("App/a.txt")), "x");
 }
@@ -155,11 +160,7 @@ TEST_F(MainFrame, ClosingWaitsForTheCacheToRememberTheSelection) {
     SelectProject("$/Lib");
     SelectProject("$/App");
     platform::CacheLock otherProgram(GetCacheLockPath());
-    ASSERT_EQ(otherProgram.TryLock(), platform::CacheLock::Result::Locked);
-    ExpectDialog("Waiting for another program to finish with the project cache...", [&](QDialog& box) {
-        otherProgram.Unlock();
-        EXPECT_TRUE(WaitUntil([&] { return !box.isVisible(); }));
-    });
+    HoldCacheUntilTheWaitShows(otherProgram);
     Close();
     WaitForDialogs();
     Start();
