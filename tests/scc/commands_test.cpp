@@ -187,6 +187,19 @@ TEST_F(SccCommands, HostileRepliesReachNoFile) {
     EXPECT_EQ(Contents(Local("a")), "a");
 }
 
+TEST_F(SccCommands, AMergeTakesItsBaselineOnlyFromAReplyAboutItsOwnFile) {
+    OpenWithDivergedFiles({"a", "b"});
+    server.AnswerNext({105, "a"}, {203, {{"Version", "2"}}, kTheirs});
+    server.AnswerNext({105, "a"}, {203, {{"File", "b"}, {"Version", "1"}}, kOurs});
+    ExpectMessage("1 file(s) could not be automatically merged.  Would you like to see a list of those files?",
+                  QMessageBox::No);
+    EXPECT_EQ(host->Get(Paths({"a"})), kFailed);
+    EXPECT_THAT(output, Contains("Refused an illegal name from the server: $/App/b"));
+    EXPECT_EQ(Contents(Local("a")), kOurs);
+    EXPECT_EQ(Contents(Local("b")), kOurs);
+    EXPECT_THAT(Entries(QDir::tempPath()), IsEmpty());
+}
+
 TEST_F(SccCommands, ManyFilesAreListedFirstAndOnlyStaleOnesFetched) {
     OpenWith({"a", "b", "c", "~sak1"});
     server.CheckIn("$/App/b", "newer");

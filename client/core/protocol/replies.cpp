@@ -155,6 +155,11 @@ std::optional<FileReply> ParseFileReply(const CProtocolMessage& reply, const CPr
         file.version = LeadingInt(version);
     }
     if (!IsSafeDatabasePath(file.project) || !IsSafeName(file.name)) return std::nullopt;
+    // A request for one file is answered about that file, save a share, whose copy lies in another project. Any other
+    // name would make the reply change a file that nobody asked for.
+    const bool forOneFile = !request.File().isEmpty() && request.code != Code::ShareFile;
+    if (forOneFile && !EqualsIgnoringCase(JoinDatabasePath(file.project, file.name), request.Path()))
+        return std::nullopt;
     return file;
 }
 

@@ -56,7 +56,8 @@ struct FileReply {
     QString lockedProject;
     QByteArray contents;
 };
-// A name that the reply lacks comes from the request. Nothing when a name or the version could lead out of a folder.
+// A name that the reply lacks comes from the request. Nothing when a name or the version could lead out of a folder, or
+// when the request was for one file and the reply names another.
 std::optional<FileReply> ParseFileReply(const CProtocolMessage& reply, const CProtocolMessage& request);
 
 struct HistoryEntry {

@@ -208,6 +208,31 @@ TEST_F(WorkingFiles, NamesFromTheServerCannotLeaveTheWorkingFolder) {
     EXPECT_EQ(Contents(path), kBase);
 }
 
+TEST_F(WorkingFiles, AReplyAboutAnotherFileThanWasAskedForTouchesNoFile) {
+    server.AddFile("$/b.txt", kBase);
+    Send(requests::GetFile("$/", "b.txt"));
+    WriteFile(path, kMine);
+    WriteFile(Local("b.txt"), kMine);
+    server.CheckIn("$/a.txt", kTheirs);
+
+    server.AnswerNext({105, "a.txt"}, {.code = 203, .headers = {{"File", "B.TXT"}, {"Version", "2"}}, .body = "b"});
+    Get(Overwrite);
+    // The baseline of a merge that names another file would be merged as this one's.
+    server.AnswerNext({105, "a.txt"}, {.code = 203, .headers = {{"Version", "2"}}, .body = kTheirs});
+    server.AnswerNext({105, "a.txt"}, {.code = 203, .headers = {{"File", "b.txt"}, {"Version", "1"}}, .body = kMine});
+    Get(AutomaticMerge);
+    EXPECT_EQ(Contents(path), kMine);
+    EXPECT_EQ(Contents(Local("b.txt")), kMine);
+    EXPECT_EQ(Status(), "Needs Merge");
+    EXPECT_THAT(user.failures.filter("illegal name"), ElementsAre("Refused an illegal name from the server: $/B.TXT",
+                                                                  "Refused an illegal name from the server: $/b.txt"));
+
+    // Each file of a project has a reply of its own.
+    Send(requests::GetProject("$/", {}), {.choice = Overwrite});
+    EXPECT_EQ(Contents(path), kTheirs);
+    EXPECT_EQ(Contents(Local("b.txt")), kBase);
+}
+
 TEST_F(WorkingFiles, ChecksumsAdoptOnlyACopyThatMatches) {
     server.AddFile("$/same.txt", "same");
     server.AddFile("$/other.txt", "theirs");

@@ -143,6 +143,28 @@ TEST_F(DailyWork, ConflictsEndOnTheNeedsMergeList) {
     EXPECT_TRUE(IsEnabled(Command::ShowMerge));
 }
 
+TEST_F(DailyWork, AGetWritesOnlyTheFileThatItAskedFor) {
+    app.settings.Set(kHandleModifiedFiles, word::kOverwrite);
+    app.settings.Set(kPromptForModified, false);
+    for (const QString name : {"App/a.txt", "App/b.txt"}) WriteFile(Local(name), kEdited);
+    server.CheckIn("$/App/a.txt", kTheirs);
+    const std::pair<QString, QString> cases[] = {{"File", "b.txt"}, {"Project", "$/App/Lib"}};
+    for (const auto& header : cases) {
+        server.AnswerNext({105, "a.txt"}, {.code = 203, .headers = {header, {"Version", "2"}}, .body = "server"});
+        SelectFiles({"a.txt"});
+        Run(Command::GetLatestVersion);
+    }
+    EXPECT_EQ(Contents(a_), kEdited);
+    EXPECT_EQ(Contents(Local("App/b.txt")), kEdited);
+    EXPECT_FALSE(QFile::exists(Local("App/Lib/a.txt")));
+    EXPECT_THAT(StatusLines(), Contains("Refused an illegal name from the server: $/App/b.txt"));
+    EXPECT_THAT(StatusLines(), Contains("Refused an illegal name from the server: $/App/Lib/a.txt"));
+
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Contents(a_), kTheirs);
+    EXPECT_EQ(Contents(Local("App/b.txt")), kEdited);
+}
+
 TEST_F(DailyWork, CancelAtAModifiedCopyEndsTheGetInEveryProject) {
     app.settings.Set(kRecurseProjects, true);
     Run(Command::GetLatestVersion);
