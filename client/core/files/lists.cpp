@@ -57,7 +57,9 @@ bool ApplyProjectList(const Workspace& workspace, const CProtocolMessage& reply,
     const QString path = request.Project();
     const auto list = ParseProjectList(reply.body, path == kRootPath ? 0 : static_cast<int>(path.count('/')));
     if (!list) return false;
-    workspace.tree.RefreshProjects(path, list->outline);
+    // Like a file list that breaks off, a tree that does keeps what it names and removes nothing.
+    if (!list->complete) workspace.ui.ReportFailure("Operation failed - " + path);
+    workspace.tree.RefreshProjects(path, list->outline, list->complete);
     for (const QString& name : list->refusedNames) ReportUnsafeName(workspace.ui, name);
     return true;
 }

@@ -24,11 +24,12 @@ void ForgetVersionsBelow(CProjectRecord& project) {
     }
 }
 
-bool Matches(const CProjectRecord* project, const ProjectOutline& outline) {
+// Whether the project has the outline's projects, and only those when it is complete.
+bool Matches(const CProjectRecord* project, const ProjectOutline& outline, bool complete) {
     const auto childMatches = [&](const ProjectOutline& child) {
-        return Matches(project->FindChildItem(child.name), child);
+        return Matches(project->FindChildItem(child.name), child, complete);
     };
-    return project && project->Children().size() == outline.children.size() &&
+    return project && (!complete || project->Children().size() == outline.children.size()) &&
            std::ranges::all_of(outline.children, childMatches);
 }
 
@@ -134,13 +135,15 @@ void ProjectTree::RenameProject(const QString& path, const QString& newName) {
     });
 }
 
-void ProjectTree::MatchProjects(const QString& path, const ProjectOutline& outline) {
+void ProjectTree::MatchProjects(const QString& path, const ProjectOutline& outline, bool complete) {
     CProjectRecord* project = InsertProjectPath(path);
-    if (project && !Matches(project, outline)) Restructure([&] { MatchChildren(*project, outline); });
+    if (project && !Matches(project, outline, complete)) {
+        Restructure([&] { MatchChildren(*project, outline, complete); });
+    }
 }
 
-void ProjectTree::RefreshProjects(const QString& path, const ProjectOutline& outline) {
-    MatchProjects(path, outline);
+void ProjectTree::RefreshProjects(const QString& path, const ProjectOutline& outline, bool complete) {
+    MatchProjects(path, outline, complete);
     if (CProjectRecord* project = FindProjectItem(path)) InvalidateFileLists(*project);
 }
 
@@ -178,14 +181,14 @@ CProjectRecord& ProjectTree::EnsureChild(CProjectRecord& parent, const QString& 
     return **parent.children_.insert(place, std::make_unique<CProjectRecord>(name, &parent));
 }
 
-void ProjectTree::MatchChildren(CProjectRecord& parent, const ProjectOutline& outline) {
+void ProjectTree::MatchChildren(CProjectRecord& parent, const ProjectOutline& outline, bool complete) {
     QSet<const CProjectRecord*> named;
     for (const ProjectOutline& child : outline.children) {
         CProjectRecord& project = EnsureChild(parent, child.name);
         named.insert(&project);
-        MatchChildren(project, child);
+        MatchChildren(project, child, complete);
     }
-    std::erase_if(parent.children_, [&](const auto& child) { return !named.contains(child.get()); });
+    if (complete) std::erase_if(parent.children_, [&](const auto& child) { return !named.contains(child.get()); });
 }
 
 }  // namespace ryx

@@ -50,10 +50,11 @@ public:
     CProjectRecord* InsertProjectPath(const QString& path);
     void RemoveProject(const QString& path);
     void RenameProject(const QString& path, const QString& newName);
-    // Adds and removes projects below the one at `path` until they are those of the outline.
-    void MatchProjects(const QString& path, const ProjectOutline& outline);
+    // Adds and removes projects below the one at `path` until they are those of the outline. An outline that is not
+    // complete says nothing of the projects that it does not name, so then it only adds.
+    void MatchProjects(const QString& path, const ProjectOutline& outline, bool complete = true);
     // The same, and each of them must fetch its file list again.
-    void RefreshProjects(const QString& path, const ProjectOutline& outline);
+    void RefreshProjects(const QString& path, const ProjectOutline& outline, bool complete = true);
 
     // When an existing folder is replaced, the files that lay in or below it forget their local versions.
     void SetWorkingFolder(const QString& path, const QString& folder);
@@ -84,7 +85,7 @@ private:
     void Restructure(Change change);
 
     static CProjectRecord& EnsureChild(CProjectRecord& parent, const QString& name);
-    static void MatchChildren(CProjectRecord& parent, const ProjectOutline& outline);
+    static void MatchChildren(CProjectRecord& parent, const ProjectOutline& outline, bool complete);
 
     std::unique_ptr<CProjectRecord> root_;
     quint64 revision_ = 0;

@@ -120,6 +120,8 @@ std::optional<ProjectList> ParseProjectList(QByteArrayView body, int depth) {
     ProjectList list{.outline = {fields.Next()}};
     if (list.outline.name.isEmpty()) return std::nullopt;
     ReadLevel(fields, depth + 1, list.outline, list.refusedNames);
+    // The last level to close is the first one's, and past the end of the body there is no empty line to close it.
+    list.complete = static_cast<bool>(fields);
     return list;
 }
 

@@ -30,6 +30,7 @@ inline constexpr char kInvalidServerProtocol[] =
 struct ProjectList {
     ProjectOutline outline;
     QStringList refusedNames;  // Left out, with all below them, as unsafe or too deep.
+    bool complete = true;      // False when the body ends before its levels are closed: it says nothing of the rest.
 };
 // Nothing when the body names no project at all. `depth` is that of the project asked for.
 std::optional<ProjectList> ParseProjectList(QByteArrayView body, int depth);

@@ -228,5 +228,30 @@ TEST_F(SessionTest, TheTreeFollowsChangesToTheDatabase) {
     EXPECT_THAT(user.failures + user.messages, IsEmpty());
 }
 
+TEST_F(SessionTest, AProjectTreeThatBreaksOffRemovesNothing) {
+    server.AddFile("$/App/Lib/b.txt", "two");
+    LogIn();
+    const ProjectTree& tree = session.Tree();
+    session.Tree().SetWorkingFolder("$/App/Lib", HomePath("lib"));
+    for (const QByteArray body : {"$/\r\n", "$/\r\nApp\r\n", "$/\r\nNew\r\n\r\nApp\r\n\r\n", "App\r\n"}) {
+        server.AnswerNext(101, {.code = 201, .body = body});
+        session.RequestProjectTree(body.startsWith("App") ? "$/App" : "$/");
+        Settle();
+        EXPECT_EQ(tree.GetProjectWorkingFolder("$/App/Lib"), HomePath("lib")) << body.constData();
+    }
+    EXPECT_TRUE(tree.FindProjectItem("$/New"));
+    EXPECT_THAT(user.failures, ElementsAre("Operation failed - $/", "Operation failed - $/", "Operation failed - $/",
+                                           "Operation failed - $/App"));
+
+    // Once reloaded from the cache as well.
+    Connect();
+    EXPECT_EQ(session.Tree().GetProjectWorkingFolder("$/App/Lib"), HomePath("lib"));
+
+    server.AnswerNext(101, {.code = 201, .body = "$/\r\nApp\r\n\r\n\r\n"});
+    session.RequestProjectTree("$/");
+    Settle();
+    EXPECT_FALSE(tree.FindProjectItem("$/App/Lib"));
+}
+
 }  // namespace
 }  // namespace ryx
