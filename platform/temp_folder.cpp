@@ -5,11 +5,14 @@
 
 namespace platform {
 
-std::unique_ptr<TempFolder> TempFolder::Create(const QString& stem) {
+std::unique_ptr<TempFolder> TempFolder::Create(const QString& stem, QString* failed) {
     const QDateTime now = QDateTime::currentDateTime();
     const QString time = QString::asprintf("%03d", now.date().dayOfYear()) + now.toString("HHmmss");
-    std::unique_ptr<TempFolder> folder(new TempFolder(QDir::temp().filePath(stem + time + "-XXXXXX")));
-    return folder->folder_.isValid() ? std::move(folder) : nullptr;
+    const QString name = QDir::temp().filePath(stem + time);
+    std::unique_ptr<TempFolder> folder(new TempFolder(name + "-XXXXXX"));
+    if (folder->folder_.isValid()) return folder;
+    if (failed) *failed = name;
+    return nullptr;
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "client/core/jobs/merge_job.h"
 
-#include <QDir>
-
 #include "client/core/files/three_way_merge.h"
 #include "client/core/jobs/version_file.h"
 
@@ -32,9 +30,10 @@ bool MergeIntoWorkingFile(UserInterface& ui, const MergeJob& job) {
 }  // namespace
 
 std::shared_ptr<MergeJob> MergeJob::Create(Workspace& workspace, const WorkingFile& file, int baselineVersion) {
-    auto folder = platform::TempFolder::Create();
+    QString failed;
+    auto folder = platform::TempFolder::Create({}, &failed);
     if (!folder) {
-        workspace.ui.ReportFailure("Unable to create directory: " + QDir::tempPath());
+        workspace.ui.ReportFailure("Unable to create directory: " + failed);
         return nullptr;
     }
     auto job = std::make_shared<MergeJob>(file, baselineVersion, std::move(folder));

@@ -163,6 +163,16 @@ TEST_F(WorkingFiles, AFileThatCannotBeWrittenStaysAsItWas) {
     }
     EXPECT_EQ(user.failures.filter("Unable to open file: " + QDir::tempPath()).size(), 1);
     EXPECT_EQ(Contents(path), kMine);
+
+    // Nor can a folder be made for it.
+    const QString temp = qEnvironmentVariable("TMPDIR");
+    qputenv("TMPDIR", WriteFile(HomePath("blocked"), "").toUtf8());
+    Get(AutomaticMerge);
+    qputenv("TMPDIR", temp.toUtf8());
+    EXPECT_THAT(
+        user.failures.last().toStdString(),
+        testing::MatchesRegex("Unable to create directory: " + HomePath("blocked/").toStdString() + "[0-9]{9}"));
+    EXPECT_EQ(Contents(path), kMine);
 }
 
 TEST_F(WorkingFiles, AMergeWhoseBaselineCannotBeAskedForIsListed) {
