@@ -20,7 +20,7 @@ CheckInCommands::CheckInCommands(const CommandContext& context) : context_(conte
 
 void CheckInCommands::OnCheckIn() {
     const Selection selection = context_.selection();
-    if (RaiseOpenDialog() || !context_.EnsureWorkingFolder(selection.project)) return;
+    if (!context_.EnsureWorkingFolder(selection.project)) return;
 
     const auto checkIn = [this, selection](const SharedOperation& operation) {
         const auto step = [this, operation](const WorkingFile& file) { return CheckInIfHeld(file, operation); };
@@ -33,7 +33,6 @@ void CheckInCommands::OnCheckIn() {
 }
 
 void CheckInCommands::CheckInFoundFiles(const QStringList& paths, std::function<void()> onConfirmed) {
-    if (RaiseOpenDialog()) return;
     OpenDialog(SubjectOf(paths), SplitAtLastSeparator(paths.value(0)),
                [this, paths, onConfirmed = std::move(onConfirmed)](const SharedOperation& operation) {
                    for (const QString& path : paths) {
@@ -42,12 +41,6 @@ void CheckInCommands::CheckInFoundFiles(const QStringList& paths, std::function<
                    }
                    onConfirmed();
                });
-}
-
-bool CheckInCommands::RaiseOpenDialog() {
-    Dialog* open = context_.dialogs.Find(Modeless::CheckIn);
-    if (open) open->ShowModeless();
-    return open != nullptr;
 }
 
 void CheckInCommands::OpenDialog(Subject subject, const SplitPath& toCompare,

@@ -7,7 +7,7 @@
 
 namespace ryx {
 
-// Check In, through its modeless dialog. While that is open, another check-in only raises it.
+// Check In, through its modeless dialog. Each check-in opens one for what it is given, in place of any that is open.
 class CheckInCommands : public QObject {
     Q_OBJECT
 
@@ -32,7 +32,6 @@ private:
     };
     using SharedOperation = std::shared_ptr<Operation>;
 
-    bool RaiseOpenDialog();
     void OpenDialog(CCheckInDlg::Subject subject, const SplitPath& toCompare,
                     std::function<void(const SharedOperation&)> checkIn);
     void CheckInSelection(const CheckInAnswer& answer, const std::function<void(const SharedOperation&)>& checkIn);

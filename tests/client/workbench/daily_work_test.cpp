@@ -1,8 +1,10 @@
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "tests/client/workbench/fixture/workbench.h"
+#include "tests/support/wait.h"
 
 namespace ryx {
 namespace {
@@ -242,18 +244,20 @@ TEST_F(DailyWork, ProjectsCheckOutInAndUndoRecursively) {
     EXPECT_THAT(server.RequestCodes(), ElementsAre(102, 102, 102, 107, 107, 107, 107));
 }
 
-TEST_F(DailyWork, CheckInActsOnWhatItWasOpenedFor) {
+TEST_F(DailyWork, EachCheckInIsForWhatIsSelectedThenAndOnlyThat) {
     CheckOutAndEdit("b.txt");
     CheckOutAndEdit("a.txt");
     Run(Command::CheckIn);
-    const QDialog* first = &OpenDialog("checkInDlg");
+    QPointer<QDialog> first = &OpenDialog("checkInDlg");
 
     SelectFiles({"b.txt"});
     Run(Command::CheckIn);
-    EXPECT_THAT(Frame().findChildren<QDialog*>("checkInDlg"), ElementsAre(first));
+    EXPECT_TRUE(WaitUntil([&] { return !first; }));
     SelectProject("$/App/Lib");
     ConfirmCheckIn();
-    EXPECT_EQ(server.Contents("$/App/a.txt"), kEdited);
+    EXPECT_EQ(server.Contents("$/App/b.txt"), kEdited);
+    EXPECT_EQ(server.Contents("$/App/a.txt"), kFirst);
+    EXPECT_THAT(server.Holders("$/App/a.txt"), ElementsAre("ann"));
     EXPECT_EQ(server.Requests(110).size(), 1u);
 }
 

@@ -165,6 +165,9 @@ TEST_F(Tools, SearchesTheRecordsAsTheyAreOrRefreshedAndActsOnTheResults) {
     Press(renegades, "results", {"$/App/a.txt"}, "checkOut");
     EXPECT_THAT(ListTexts(renegades, "results"), IsEmpty());
 
+    // A Check In dialog that is still open gives way to the one for the found files.
+    SelectProject("$/App/Lib");
+    Run(Command::CheckIn);
     QDialog& edited = Search("Edited", {"allProjects"});
     Press(edited, "results", {"$/App/a.txt"}, "checkIn");
     Accept(OpenDialog("checkInDlg"));
