@@ -3,19 +3,29 @@
 namespace ryx {
 
 ModifiedFilePolicy::ModifiedFilePolicy(const Settings& settings)
-    : choice(ParseModifiedFileChoice(settings.Get(kHandleModifiedFiles))), prompt(settings.Get(kPromptForModified)) {}
+    : choice(ParseModifiedFileChoice(settings.Get(kHandleModifiedFiles))),
+      prompt(settings.Get(kPromptForModified)),
+      unnamed_(!NamesModifiedFileChoice(settings.Get(kHandleModifiedFiles))) {}
 
 std::optional<ModifiedFileChoice> ModifiedFilePolicy::Decide(UserInterface& ui, const QString& shownName) {
     if (cancelled) return std::nullopt;
     if (!prompt || applyToAll) return choice;
 
-    const auto answer = ui.AskModifiedFile(shownName + " may have been modified.", choice);
+    const bool offersMergeLater = unnamed_ && choice == ModifiedFileChoice::AutomaticMerge;
+    const auto answer = ui.AskModifiedFile(shownName + " may have been modified.",
+                                           offersMergeLater ? ModifiedFileChoice::MergeLater : choice);
     if (!answer) {
         cancelled = true;
         return std::nullopt;
     }
     applyToAll = answer->applyToAll;
-    return choice = answer->choice;
+    Choose(answer->choice);
+    return choice;
+}
+
+void ModifiedFilePolicy::Choose(ModifiedFileChoice made) {
+    choice = made;
+    unnamed_ = false;
 }
 
 FetchDecision AskModifiedFileAction(const Workspace& workspace, const WorkingFile& file, ModifiedFilePolicy& policy,

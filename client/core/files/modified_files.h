@@ -13,11 +13,18 @@ struct ModifiedFilePolicy {
 
     // The choice for one modified copy, asking the user when that is called for. Nothing once the user has cancelled.
     std::optional<ModifiedFileChoice> Decide(UserInterface& ui, const QString& shownName);
+    // For a choice that the user has made in a dialog.
+    void Choose(ModifiedFileChoice made);
 
     ModifiedFileChoice choice;
     bool prompt;
     bool applyToAll = false;
     bool cancelled = false;
+
+private:
+    // A setting that names none of the choices counts as an automatic merge, but the question then offers to merge
+    // later, until the user has chosen.
+    bool unnamed_;
 };
 
 struct FetchDecision {

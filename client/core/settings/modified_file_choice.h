@@ -26,4 +26,10 @@ inline ModifiedFileChoice ParseModifiedFileChoice(const QString& text) {
     return ModifiedFileChoice::AutomaticMerge;
 }
 
+// Whether the text is the word of one of the choices, where the parse above takes any other text as the last.
+inline bool NamesModifiedFileChoice(const QString& text) {
+    return text.compare(word::kAutomaticMerge, Qt::CaseInsensitive) == 0 ||
+           ParseModifiedFileChoice(text) != ModifiedFileChoice::AutomaticMerge;
+}
+
 }  // namespace ryx

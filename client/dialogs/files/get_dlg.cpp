@@ -7,7 +7,7 @@ CGetDlg::CGetDlg(const QString& item, bool forProject, const GetOptions& preset,
       writable_(CheckBox("writable", tr("Make &writable"), preset.writable)),
       recursive_(CheckBox("recursive", tr("&Recursive"), preset.recursive)),
       force_(CheckBox("force", tr("&Force file transfer"), preset.force)),
-      choices_(new ModifiedFileChoices(preset.choice)),
+      choices_(new ModifiedFileChoices(preset.choice, tr("Do &not overwrite, merge later"))),
       prompt_(CheckBox("prompt", tr("Prompt for each file"), preset.prompt)),
       shiftOnly_(ShiftOnlyBox(preset.shiftOnly)) {
     SetBody({

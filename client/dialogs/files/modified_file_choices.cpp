@@ -4,7 +4,7 @@
 
 namespace ryx {
 
-ModifiedFileChoices::ModifiedFileChoices(ModifiedFileChoice preset) {
+ModifiedFileChoices::ModifiedFileChoices(ModifiedFileChoice preset, const QString& mergeLaterText) {
     const auto button = [&](ModifiedFileChoice choice, const QString& name, const QString& text) {
         QRadioButton* radio = RadioButton(name, text, choice == preset);
         buttons_.addButton(radio, static_cast<int>(choice));
@@ -12,7 +12,7 @@ ModifiedFileChoices::ModifiedFileChoices(ModifiedFileChoice preset) {
     };
     setLayout(Column({
         button(ModifiedFileChoice::Overwrite, "overwrite", tr("Overwrite")),
-        button(ModifiedFileChoice::MergeLater, "mergeLater", tr("Do &not overwrite, merge later")),
+        button(ModifiedFileChoice::MergeLater, "mergeLater", mergeLaterText),
         button(ModifiedFileChoice::AutomaticMerge, "automaticMerge", tr("Attempt automatic merge")),
     }));
     layout()->setContentsMargins({});

@@ -12,7 +12,8 @@ class ModifiedFileChoices : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ModifiedFileChoices(ModifiedFileChoice preset);
+    // Only the Get dialog gives merging later a mnemonic.
+    ModifiedFileChoices(ModifiedFileChoice preset, const QString& mergeLaterText);
 
     ModifiedFileChoice Choice() const { return static_cast<ModifiedFileChoice>(buttons_.checkedId()); }
 

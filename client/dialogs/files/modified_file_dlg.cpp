@@ -4,7 +4,7 @@ namespace ryx {
 
 CModifiedFileDlg::CModifiedFileDlg(const QString& message, ModifiedFileChoice preset, QWidget* parent)
     : Dialog("modifiedFileDlg", tr("Modified File"), parent),
-      choices_(new ModifiedFileChoices(preset)),
+      choices_(new ModifiedFileChoices(preset, tr("Do not overwrite, merge later"))),
       applyToAll_(CheckBox("applyToAll", tr("Apply choice to all subsequent files"))) {
     QPlainTextEdit* text = ReadOnlyText("message", message);
     text->setFocusPolicy(Qt::ClickFocus);

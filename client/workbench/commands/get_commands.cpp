@@ -42,7 +42,7 @@ void GetCommands::OnGetLatestVersion() {
         options = dialog.Options();
         settings.Set(showOptions, !options.shiftOnly);
         policy->prompt = options.prompt;
-        policy->choice = options.choice;
+        policy->Choose(options.choice);
     }
 
     if (selection.tree) {

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 
 #include "tests/client/workbench/fixture/workbench.h"
@@ -126,6 +127,24 @@ INSTANTIATE_TEST_SUITE_P(, ModifiedCopy,
                                          ChoiceCase{"mergeLater", kEdited, "Needs Merge"},
                                          ChoiceCase{"automaticMerge", "ONE\r\ntwo\r\nthree\r\nFOUR\r\n", "Renegade"}),
                          [](const auto& info) { return info.param.button; });
+
+TEST_F(DailyWork, AnUnknownChoiceForModifiedCopiesIsAskedAsMergeLaterAndDoneAsAutomaticMerge) {
+    app.settings.Set(kHandleModifiedFiles, "Keep both");
+    WriteFile(a_, kEdited);
+    server.CheckIn("$/App/a.txt", kTheirs);
+    ExpectDialog("modifiedFileDlg", [](QDialog& dialog) {
+        const auto& mergeLater = Child<QRadioButton>(dialog, "mergeLater");
+        EXPECT_TRUE(mergeLater.isChecked());
+        EXPECT_EQ(mergeLater.text(), "Do not overwrite, merge later");
+        Accept(dialog);
+    });
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Status("a.txt"), "Needs Merge");
+
+    app.settings.Set(kPromptForModified, false);
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Contents(a_), "ONE\r\ntwo\r\nthree\r\nFOUR\r\n");
+}
 
 TEST_F(DailyWork, ConflictsEndOnTheNeedsMergeList) {
     for (const QString name : {"App/a.txt", "App/b.txt"}) {
