@@ -75,14 +75,11 @@ Outcome ReplyHandler::DispatchReply(const CProtocolMessage& reply, const CProtoc
     return Outcome::Done;
 }
 
-// The server may spell a project in another case than its folder has, so the subject's own folder is what counts.
+// The server may spell a project in another case than its folder has, so the subject's own folder is what counts. A
+// reply about another file than the request's has already been refused.
 std::optional<WorkingFile> ReplyHandler::Locate(const FileReply& reply) const {
     const WorkingFile& subject = subject_.file;
-    if (!subject.name.isEmpty()) {
-        const bool same =
-            ryx::EqualsIgnoringCase(ryx::JoinDatabasePath(reply.project, reply.name), subject.DatabasePath());
-        return same ? std::optional(subject) : std::nullopt;
-    }
+    if (!subject.name.isEmpty()) return subject;
     const QString folder = PathMapping{subject.project, subject.folder}.MapProjectToLocal(reply.project);
     return folder.isEmpty() ? std::nullopt : std::optional(WorkingFile{reply.project, reply.name, folder});
 }
