@@ -5,27 +5,31 @@ namespace ryx {
 ModifiedFilePolicy::ModifiedFilePolicy(const Settings& settings)
     : choice(ParseModifiedFileChoice(settings.Get(kHandleModifiedFiles))),
       prompt(settings.Get(kPromptForModified)),
-      unnamed_(!NamesModifiedFileChoice(settings.Get(kHandleModifiedFiles))) {}
+      offered_(ParseOfferedChoice(settings.Get(kHandleModifiedFiles))),
+      startChoice_(choice),
+      startOffered_(offered_) {}
 
 std::optional<ModifiedFileChoice> ModifiedFilePolicy::Decide(UserInterface& ui, const QString& shownName) {
     if (cancelled) return std::nullopt;
     if (!prompt || applyToAll) return choice;
 
-    const bool offersMergeLater = unnamed_ && choice == ModifiedFileChoice::AutomaticMerge;
-    const auto answer = ui.AskModifiedFile(shownName + " may have been modified.",
-                                           offersMergeLater ? ModifiedFileChoice::MergeLater : choice);
+    const auto answer = ui.AskModifiedFile(shownName + " may have been modified.", offered_);
     if (!answer) {
         cancelled = true;
         return std::nullopt;
     }
     applyToAll = answer->applyToAll;
-    Choose(answer->choice);
-    return choice;
+    return choice = offered_ = answer->choice;
 }
 
 void ModifiedFilePolicy::Choose(ModifiedFileChoice made) {
-    choice = made;
-    unnamed_ = false;
+    choice = offered_ = startChoice_ = startOffered_ = made;
+}
+
+void ModifiedFilePolicy::StartNextFile() {
+    if (applyToAll) return;
+    choice = startChoice_;
+    offered_ = startOffered_;
 }
 
 FetchDecision AskModifiedFileAction(const Workspace& workspace, const WorkingFile& file, ModifiedFilePolicy& policy,

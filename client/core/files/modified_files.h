@@ -13,8 +13,10 @@ struct ModifiedFilePolicy {
 
     // The choice for one modified copy, asking the user when that is called for. Nothing once the user has cancelled.
     std::optional<ModifiedFileChoice> Decide(UserInterface& ui, const QString& shownName);
-    // For a choice that the user has made in a dialog.
+    // The operation's own choice, made in its dialog.
     void Choose(ModifiedFileChoice made);
+    // Each selected file starts again from the operation's choice, unless the user answered for all files.
+    void StartNextFile();
 
     ModifiedFileChoice choice;
     bool prompt;
@@ -22,9 +24,11 @@ struct ModifiedFilePolicy {
     bool cancelled = false;
 
 private:
-    // A setting that names none of the choices counts as an automatic merge, but the question then offers to merge
-    // later, until the user has chosen.
-    bool unnamed_;
+    // What the question preselects. Only a setting that names none of the choices makes it differ from the choice: that
+    // acts as an automatic merge, but asks as merge later.
+    ModifiedFileChoice offered_;
+    ModifiedFileChoice startChoice_;
+    ModifiedFileChoice startOffered_;
 };
 
 struct FetchDecision {

@@ -26,10 +26,13 @@ inline ModifiedFileChoice ParseModifiedFileChoice(const QString& text) {
     return ModifiedFileChoice::AutomaticMerge;
 }
 
-// Whether the text is the word of one of the choices, where the parse above takes any other text as the last.
-inline bool NamesModifiedFileChoice(const QString& text) {
-    return text.compare(word::kAutomaticMerge, Qt::CaseInsensitive) == 0 ||
-           ParseModifiedFileChoice(text) != ModifiedFileChoice::AutomaticMerge;
+// What the Modified File question preselects for the text: a text that names neither an overwrite nor an automatic
+// merge asks as merge later, the choice that changes nothing.
+inline ModifiedFileChoice ParseOfferedChoice(const QString& text) {
+    for (const auto choice : {ModifiedFileChoice::Overwrite, ModifiedFileChoice::AutomaticMerge}) {
+        if (text.compare(ToWord(choice), Qt::CaseInsensitive) == 0) return choice;
+    }
+    return ModifiedFileChoice::MergeLater;
 }
 
 }  // namespace ryx

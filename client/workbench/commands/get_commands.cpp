@@ -50,7 +50,7 @@ void GetCommands::OnGetLatestVersion() {
         return StartProjectFetch(selection.project, step, options.recursive, policy);
     }
     ForEachFile(session_, selection.project, selection.files, [&](const WorkingFile& file) {
-        if (!policy->applyToAll) policy->choice = options.choice;
+        policy->StartNextFile();
         return GetSelectedFiles(file.project, file.name, {.writable = options.writable, .force = options.force},
                                 policy);
     });

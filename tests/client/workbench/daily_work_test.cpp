@@ -130,20 +130,28 @@ INSTANTIATE_TEST_SUITE_P(, ModifiedCopy,
 
 TEST_F(DailyWork, AnUnknownChoiceForModifiedCopiesIsAskedAsMergeLaterAndDoneAsAutomaticMerge) {
     app.settings.Set(kHandleModifiedFiles, "Keep both");
-    WriteFile(a_, kEdited);
-    server.CheckIn("$/App/a.txt", kTheirs);
-    ExpectDialog("modifiedFileDlg", [](QDialog& dialog) {
-        const auto& mergeLater = Child<QRadioButton>(dialog, "mergeLater");
-        EXPECT_TRUE(mergeLater.isChecked());
-        EXPECT_EQ(mergeLater.text(), "Do not overwrite, merge later");
-        Accept(dialog);
-    });
+    for (const QString name : {"App/a.txt", "App/b.txt"}) {
+        WriteFile(Local(name), kEdited);
+        server.CheckIn("$/" + name, kTheirs);
+    }
+    // Each file is asked about afresh: an answer for one file does not change what the next question offers.
+    for (const QString button : {"automaticMerge", "mergeLater"}) {
+        ExpectDialog("modifiedFileDlg", [button](QDialog& dialog) {
+            const auto& mergeLater = Child<QRadioButton>(dialog, "mergeLater");
+            EXPECT_TRUE(mergeLater.isChecked());
+            EXPECT_EQ(mergeLater.text(), "Do not overwrite, merge later");
+            Click(dialog, button);
+            Accept(dialog);
+        });
+    }
+    SelectFiles({"a.txt", "b.txt"});
     Run(Command::GetLatestVersion);
-    EXPECT_EQ(Status("a.txt"), "Needs Merge");
+    EXPECT_EQ(Contents(a_), "ONE\r\ntwo\r\nthree\r\nFOUR\r\n");
+    EXPECT_EQ(Contents(Local("App/b.txt")), kEdited);
 
     app.settings.Set(kPromptForModified, false);
     Run(Command::GetLatestVersion);
-    EXPECT_EQ(Contents(a_), "ONE\r\ntwo\r\nthree\r\nFOUR\r\n");
+    EXPECT_EQ(Contents(Local("App/b.txt")), "ONE\r\ntwo\r\nthree\r\nFOUR\r\n");
 }
 
 TEST_F(DailyWork, ConflictsEndOnTheNeedsMergeList) {
