@@ -55,6 +55,11 @@ CheckInAnswer CCheckInDlg::Answer() const {
                      .addComment = addComment_->isChecked()}};
 }
 
+void CCheckInDlg::TakeTypedText(const CCheckInDlg& replaced) {
+    comment_->setPlainText(replaced.comment_->toPlainText());
+    bugIds_->setText(replaced.bugIds_->text());
+}
+
 void CCheckInDlg::SetBugIds(const QStringList& ids) {
     bugIds_->setText(ids.join(','));
 }

@@ -27,6 +27,8 @@ public:
     CCheckInDlg(const CRyxApp& app, Subject subject, QWidget* parent);
 
     CheckInAnswer Answer() const;
+    // What the user typed into the dialog that this one replaces.
+    void TakeTypedText(const CCheckInDlg& replaced);
     void SetBugIds(const QStringList& ids);
     // While the client cannot take a command the user may go on typing, but cannot confirm.
     void SetReady(bool ready);

@@ -46,6 +46,7 @@ void CheckInCommands::CheckInFoundFiles(const QStringList& paths, std::function<
 void CheckInCommands::OpenDialog(Subject subject, const SplitPath& toCompare,
                                  std::function<void(const SharedOperation&)> checkIn) {
     auto* dialog = new CCheckInDlg(session_.App(), subject, context_.window);
+    if (auto* replaced = context_.dialogs.Find<CCheckInDlg>(Modeless::CheckIn)) dialog->TakeTypedText(*replaced);
     connect(dialog, &CCheckInDlg::browseRequested, this, &CheckInCommands::bugListRequested);
     connect(dialog, &CCheckInDlg::diffRequested, this,
             [this, toCompare] { emit diffRequested(toCompare.parent, toCompare.name); });

@@ -276,13 +276,16 @@ TEST_F(DailyWork, EachCheckInIsForWhatIsSelectedThenAndOnlyThat) {
     CheckOutAndEdit("a.txt");
     Run(Command::CheckIn);
     QPointer<QDialog> first = &OpenDialog("checkInDlg");
+    Child<QPlainTextEdit>(*first, "comment").setPlainText("Fix the totals");
 
+    // The new dialog keeps what was typed in the one it replaces.
     SelectFiles({"b.txt"});
     Run(Command::CheckIn);
     EXPECT_TRUE(WaitUntil([&] { return !first; }));
     SelectProject("$/App/Lib");
     ConfirmCheckIn();
     EXPECT_EQ(server.Contents("$/App/b.txt"), kEdited);
+    EXPECT_EQ(server.Comment("$/App/b.txt"), "Fix the totals");
     EXPECT_EQ(server.Contents("$/App/a.txt"), kFirst);
     EXPECT_THAT(server.Holders("$/App/a.txt"), ElementsAre("ann"));
     EXPECT_EQ(server.Requests(110).size(), 1u);
