@@ -133,7 +133,7 @@ TEST(DiffEditing, TracksWhatIsModifiedAndTellsTheCallbacks) {
     expect("c0c1", true);
 }
 
-TEST(DiffMerge, AppliesAndCountsAllButConflictsAsOneStep) {
+TEST(AutomaticMerge, AppliesAndCountsAllButConflictsAsOneStep) {
     // Kind k comes k + 1 times, so that no two counters can be mixed up.
     const std::array<QByteArrayList, kMergeCounters> kinds{{
         {"", "x", "", "x"},
@@ -169,14 +169,14 @@ TEST(DiffMerge, AppliesAndCountsAllButConflictsAsOneStep) {
     EXPECT_FALSE(diff.Get<bool>(kvd_kvd_can_auto_merge));
 }
 
-TEST(DiffMerge, ConflictsAloneRecordNothing) {
+TEST(AutomaticMerge, ConflictsAloneRecordNothing) {
     const Diff diff = Diff::Of({"a", "x", "y"});
     Ok(kvd_kvd_auto_merge(diff, nullptr));
     EXPECT_TRUE(diff.Get<bool>(kvd_kvd_can_auto_merge));
     EXPECT_FALSE(diff.Get<bool>(kvd_kvd_can_undo));
 }
 
-TEST(DiffMerge, AgreesWithGitWhereChangesAreApart) {
+TEST(AutomaticMerge, AgreesWithGitWhereChangesAreApart) {
     std::mt19937 random(5);
     for (int round = 0; round < 40; ++round) {
         const auto lines = [&](int count) {
