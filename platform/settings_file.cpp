@@ -36,12 +36,6 @@ std::optional<QString> SettingsFile::Read(const QString& name) const {
     return value.toStringList().join(',');
 }
 
-std::optional<int> SettingsFile::ReadInt(const QString& name) const {
-    bool isNumber = false;
-    const int number = Read(name).value_or(QString()).toInt(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
-}
-
 void SettingsFile::Write(const QString& name, const QString& value) {
     settings_.setValue(name, value);
 }

@@ -14,8 +14,6 @@ public:
     SettingsFile(const QString& maker, const QString& product);
 
     std::optional<QString> Read(const QString& name) const;
-    // Nothing when the value is absent or is no number.
-    std::optional<int> ReadInt(const QString& name) const;
     QStringList Names() const { return settings_.childKeys(); }
 
     void Write(const QString& name, const QString& value);

@@ -115,17 +115,6 @@ svn_error_t* kvd_kvd_get_line_text(KVD_KVD* handle, int document, std::uint32_t 
     });
 }
 
-svn_error_t* kvd_kvd_get_unit_at_column(KVD_KVD* handle, int document, std::uint32_t line, std::uint32_t tabWidth,
-                                        std::uint32_t column, std::uint32_t* unit, std::uint32_t* unitColumn) {
-    return Query(handle, {document}, [&] {
-        Require(unit && unitColumn && tabWidth > 0);
-        const LineRef ref = handle->Document(document).Lines()[ExistingLine(*handle, document, line)];
-        const Columns::Position position = handle->Columns().Find(ref, tabWidth, column);
-        *unit = position.unit;
-        *unitColumn = position.column;
-    });
-}
-
 svn_error_t* kvd_kvd_get_block_count(KVD_KVD* handle, std::uint32_t* count) {
     return Get(handle, {}, count, [&] { return handle->Comparison().Hunks().size(); });
 }
@@ -186,26 +175,17 @@ svn_error_t* kvd_kvd_get_block_of_id(KVD_KVD* handle, int document, std::uint32_
 svn_error_t* kvd_kvd_enum_from_line(KVD_KVD* handle, int document, EnumCallback callback, std::uint32_t line,
                                     void* context) {
     return Query(handle, {document},
-                 [&] { handle->Walk(document, FindLine(*handle, document, line), std::nullopt, callback, context); });
+                 [&] { handle->Walk(document, FindLine(*handle, document, line), callback, context); });
 }
 
 svn_error_t* kvd_kvd_enum_from_id(KVD_KVD* handle, int document, EnumCallback callback, std::uint32_t id,
                                   void* context) {
-    return Query(handle, {document}, [&] {
-        handle->Walk(document, handle->Comparison().FindId(document, id), std::nullopt, callback, context);
-    });
+    return Query(handle, {document},
+                 [&] { handle->Walk(document, handle->Comparison().FindId(document, id), callback, context); });
 }
 
 svn_error_t* kvd_kvd_get_runs_pending(KVD_KVD* handle, int document, bool* pending) {
     return Get(handle, {document}, pending, [&] { return handle->Comparison().RunsPending(document); });
-}
-
-svn_error_t* kvd_kvd_enum_columns(KVD_KVD* handle, int document, EnumCallback callback, std::uint32_t line,
-                                  ColumnRange columns, void* context) {
-    return Query(handle, {document}, [&] {
-        Require(columns.tabWidth > 0);
-        handle->Walk(document, FindLine(*handle, document, line), columns, callback, context);
-    });
 }
 
 svn_error_t* kvd_kvd_insert_change(KVD_KVD* handle, int source, int target, std::uint32_t blockId, int where) {

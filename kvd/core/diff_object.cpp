@@ -65,13 +65,10 @@ void KVD_KVD::Notify(const Listeners& listeners, int document) {
     for (std::size_t i = listeners.size(); i-- > 0;) listeners[i].callback(listeners[i].context, document);
 }
 
-void KVD_KVD::Walk(int document, std::optional<Place> from, std::optional<ColumnRange> range, EnumCallback callback,
-                   void* context) {
+void KVD_KVD::Walk(int document, std::optional<Place> from, EnumCallback callback, void* context) {
     Require(callback && from);
     const QScopedValueRollback callingBack(callbackDepth_, callbackDepth_ + 1);
-    FragmentWalk walk(*comparison_, document, callback, context);
-    if (range) walk.ClipTo(columns_, *range);
-    walk.From(*from);
+    FragmentWalk(*comparison_, document, callback, context).From(*from);
 }
 
 void KVD_KVD::Compute() {

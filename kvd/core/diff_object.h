@@ -38,8 +38,7 @@ public:
 
     void AddChangeCallback(kvd::DocumentCallback callback, void* context);
     void AddModifiedCallback(kvd::DocumentCallback callback, void* context);
-    void Walk(int document, std::optional<kvd::Place> from, std::optional<kvd::ColumnRange> range,
-              kvd::EnumCallback callback, void* context);
+    void Walk(int document, std::optional<kvd::Place> from, kvd::EnumCallback callback, void* context);
 
     void Recompute(std::uint32_t newFlags);
     void InsertChange(int source, int target, std::uint32_t blockId, bool after);

@@ -50,13 +50,6 @@ struct Block {
     std::uint32_t endLine = 0;  // The first line after the block: `firstLine` again when it has no lines here.
 };
 
-// Which part of each line a walk is to report.
-struct ColumnRange {
-    std::uint32_t tabWidth = 0;
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-};
-
 }  // namespace kvd
 
 // Calls nest: the engine lives from the first initialize to the last terminate.
@@ -93,11 +86,6 @@ struct ColumnRange {
 // A whole line without its terminator: the cheap way to copy text and to hit-test. The line must exist.
 [[nodiscard]] svn_error_t* kvd_kvd_get_line_text(KVD_KVD* handle, int document, std::uint32_t line,
                                                  const char16_t** text, std::uint32_t* length);
-// The first unit of the character that covers a display column, and the column at which that character starts. Past
-// the end of the line: its length and its width. The line must exist; its length does not add to the cost.
-[[nodiscard]] svn_error_t* kvd_kvd_get_unit_at_column(KVD_KVD* handle, int document, std::uint32_t line,
-                                                      std::uint32_t tabWidth, std::uint32_t column, std::uint32_t* unit,
-                                                      std::uint32_t* unitColumn);
 
 // The blocks in order, common ones included: all that a gutter or an overview needs, without a walk over the lines.
 [[nodiscard]] svn_error_t* kvd_kvd_get_block_count(KVD_KVD* handle, std::uint32_t* count);
@@ -126,11 +114,6 @@ struct ColumnRange {
 // Whether the last walk of the document showed a block without its intra-line changes for want of time. A later walk
 // over the same lines goes on with the work, so a view that reads again until this is false gets them all.
 [[nodiscard]] svn_error_t* kvd_kvd_get_runs_pending(KVD_KVD* handle, int document, bool* pending);
-// A walk from a line for painting: text runs are cut to the characters that touch the given columns, so a long line
-// costs no more than a short one. Each line's first run begins at the unit that kvd_kvd_get_unit_at_column gives for
-// the first column.
-[[nodiscard]] svn_error_t* kvd_kvd_enum_columns(KVD_KVD* handle, int document, kvd::EnumCallback callback,
-                                                std::uint32_t line, kvd::ColumnRange columns, void* context);
 
 // Each edit is one undo step, and compares again. `blockId` is the id of a begin mark, and `where` a kvd::Where: the
 // source's lines go before or after the target's own. Source and target must differ.

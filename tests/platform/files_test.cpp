@@ -85,7 +85,6 @@ TEST(SettingsFile, KeepsAnyTextInAPrivateFile) {
 
     const SettingsFile file("Maker", "Product");
     EXPECT_EQ(file.Read("Some Name"), text);
-    EXPECT_EQ(file.ReadInt("Some Name"), std::nullopt);
     EXPECT_EQ(file.Read("Absent"), std::nullopt);
     EXPECT_EQ(ModeOf(ConfigFolder() + "/Maker/Product.conf"), 0600U);
 }

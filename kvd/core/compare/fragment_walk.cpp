@@ -13,11 +13,6 @@ FragmentWalk::FragmentWalk(Comparison& comparison, int document, EnumCallback ca
       callback_(callback),
       context_(context) {}
 
-void FragmentWalk::ClipTo(Columns& columns, ColumnRange range) {
-    columns_ = &columns;
-    range_ = range;
-}
-
 void FragmentWalk::From(Place place) {
     for (; place.block < comparison_.Hunks().size(); place = {.block = place.block + 1, .beginMark = true}) {
         if (!WalkBlock(place)) break;
@@ -76,19 +71,8 @@ bool FragmentWalk::Report(FragmentKind kind, ChangeCode code, std::uint32_t id, 
 }
 
 tokendiff::Range FragmentWalk::UnitsToReport(TextPosition from) const {
-    const std::u16string_view text = document_.Text(from.line);
-    if (!columns_) {
-        const std::size_t first = std::max(from.offset, 1U) - 1;
-        return {first, text.size() - first};
-    }
-    if (range_.count == 0) return {};
-
-    const auto unitAt = [&](std::uint64_t column) -> std::size_t {
-        return columns_->Find(document_.Lines()[from.line], range_.tabWidth, column).unit;
-    };
-    const std::size_t first = unitAt(range_.first);
-    const std::size_t last = unitAt(std::uint64_t(range_.first) + range_.count - 1);
-    return {first, std::min(last + CharacterLength(text, last), text.size()) - first};
+    const std::size_t first = std::max(from.offset, 1U) - 1;
+    return {first, document_.Text(from.line).size() - first};
 }
 
 }  // namespace kvd

@@ -5,7 +5,6 @@
 
 #include "kvd/core/compare/comparison.h"
 #include "kvd/core/kvdcore.h"
-#include "kvd/core/text/columns.h"
 
 namespace kvd {
 
@@ -14,8 +13,6 @@ class FragmentWalk {
 public:
     FragmentWalk(Comparison& comparison, int document, EnumCallback callback, void* context);
 
-    // Leaves out the text that lies outside the range.
-    void ClipTo(Columns& columns, ColumnRange range);
     void From(Place place);
 
 private:
@@ -32,8 +29,6 @@ private:
     const KVD_DOC& document_;
     EnumCallback callback_;
     void* context_;
-    Columns* columns_ = nullptr;
-    ColumnRange range_;
     std::size_t budget_ = kInlineBudget;
     bool runsPending_ = false;
 };
