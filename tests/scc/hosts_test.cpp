@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTest>
 #include <QTimer>
 
 #include "client/core/session/session.h"
@@ -166,6 +165,22 @@ TEST_F(SccHosts, ThreadsOfAHostWithoutQtTakeTurns) {
     for (const QString& name : names) EXPECT_EQ(Contents(Local(name)), name.toUtf8());
 }
 
+// Counts the calls that other threads hand to the application's thread, each as one queued call to the application.
+class HandedOverCalls : public QObject {
+public:
+    HandedOverCalls() { QCoreApplication::instance()->installEventFilter(this); }
+
+    int Count() const { return count_; }
+
+private:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == QCoreApplication::instance() && event->type() == QEvent::MetaCall) ++count_;
+        return false;
+    }
+
+    int count_ = 0;
+};
+
 TEST_F(SccHosts, CallsFromSeveralThreadsTakeTurnsAndCanShowDialogs) {
     const QStringList names{"a", "b", "c", "d"};
     OpenWith(names);
@@ -175,6 +190,7 @@ TEST_F(SccHosts, CallsFromSeveralThreadsTakeTurnsAndCanShowDialogs) {
     };
     ExpectDialog("propertiesDlg", [&](QDialog& dialog) {
         // These calls arrive in the dialog's event loop, and must wait there instead of being refused.
+        const HandedOverCalls arrived;
         for (const QString& name : names) {
             threads.push_back(std::async(std::launch::async, [this, path = Path(name)] {
                 for (int i = 0; i < 5; ++i) {
@@ -184,7 +200,7 @@ TEST_F(SccHosts, CallsFromSeveralThreadsTakeTurnsAndCanShowDialogs) {
                 }
             }));
         }
-        QTest::qWait(50);
+        EXPECT_TRUE(WaitUntil([&] { return arrived.Count() >= names.size(); }));
         EXPECT_THAT(server.RequestCodes(), ElementsAre(126));
         dialog.reject();
     });
