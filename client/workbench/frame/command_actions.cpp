@@ -20,6 +20,7 @@ CommandActions::CommandActions(QWidget& window, std::function<Selection()> curre
 }
 
 void CommandActions::Bind(Command command, std::function<void()> handler) {
+    bound_.insert(command);
     connect(Action(command), &QAction::triggered, this, [this, command, handler = std::move(handler)] {
         if (SpecOf(command).enabled(currentSelection_())) handler();
     });

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include <QAction>
 #include <QWidget>
@@ -20,6 +21,8 @@ public:
     QAction* Action(Command command) const { return actions_.at(command); }
     // The handler runs only if the command's rule holds at that moment.
     void Bind(Command command, std::function<void()> handler);
+    // An action whose command has no handler does nothing when it is enabled and chosen.
+    bool IsBound(Command command) const { return bound_.contains(command); }
 
     void Update();
     // Many calls lead to one update, once the event loop is reached.
@@ -28,6 +31,7 @@ public:
 private:
     std::function<Selection()> currentSelection_;
     std::map<Command, QAction*> actions_;
+    std::set<Command> bound_;
     bool updatePending_ = false;
 };
 

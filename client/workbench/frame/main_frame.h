@@ -34,6 +34,7 @@ public:
 
     Session& GetSession() { return session_; }
     Panes& GetPanes() const { return *panes_; }
+    const CommandActions& GetActions() const { return actions_; }
     Selection CurrentSelection() const;
 
 protected:

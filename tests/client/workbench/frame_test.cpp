@@ -280,6 +280,14 @@ TEST_F(MainFrame, ADropOnTheTreeNamesTheProjectUnderIt) {
     EXPECT_THAT(dropped, ElementsAre("/some/folder", "$/Lib"));
 }
 
+TEST_F(MainFrame, EveryCommandButImportEncryptionKeyDoesSomething) {
+    Open();
+    for (const CommandSpec& spec : AllCommands()) {
+        EXPECT_EQ(Frame().GetActions().IsBound(spec.command), spec.command != Command::ImportEncryptionKey)
+            << spec.name;
+    }
+}
+
 TEST(StatusWindow, KeepsTheLatestLines) {
     CVermMessageView view;
     view.SetMaxLines(3);
