@@ -14,7 +14,9 @@ std::uint32_t kvdmgui_doc_base::CompareFlags() const {
 }
 
 void kvdmgui_doc_base::ReportLoadFailure(const kvd::Error& error) const {
-    ShowError(&owner_, tr("Cannot load file.  Error: (%1d)\n%2").arg(error->apr_err).arg(error->message));
+    const QString text = kind_ == DocumentKind::Folder ? tr("Cannot compare the folders.  Error: (%1d)\n%2")
+                                                       : tr("Cannot load file.  Error: (%1d)\n%2");
+    ShowError(&owner_, text.arg(error->apr_err).arg(error->message));
 }
 
 }  // namespace kvdmgui

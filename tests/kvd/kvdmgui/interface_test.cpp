@@ -139,7 +139,7 @@ TEST_F(InterfaceTable, SaysWhyALoadFailedAndLeavesNoDocument) {
     EXPECT_EQ(OpenDiff(), Result::Failed);
     EXPECT_FALSE(Can(Command::Reload));
 
-    test::ExpectMessage("Cannot load file.  Error: (20014d)\nDirectory Error");
+    test::ExpectMessage("Cannot compare the folders.  Error: (20014d)\nDirectory Error");
     EXPECT_EQ(table_->KVDMGUI_OpenFolderDiff(window_, &right_, &right_), Result::Failed);
 }
 
