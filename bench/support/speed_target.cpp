@@ -8,10 +8,7 @@
 #include <fstream>
 #include <limits>
 
-#include <QApplication>
-
 #include "tests/support/sandbox.h"
-#include "tests/support/widgets.h"
 
 namespace bench {
 namespace {
@@ -72,16 +69,11 @@ double PeakBytes(const std::function<void()>& work) {
     return StatusBytes("VmHWM:") - before;
 }
 
-}  // namespace bench
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const test::Sandbox sandbox;
-    const QApplication application(argc, argv);
-    test::WatchDialogs();
-
-    bench::RowReporter reporter;
+int RunSpeedTargets() {
+    RowReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // A measurement whose expectations failed has measured the wrong thing.
     return testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? 1 : 0;
 }
+
+}  // namespace bench

@@ -17,4 +17,7 @@ double Seconds(const std::function<void()>& work, int runs = 3, const std::funct
 // How far the memory of this process rises above its present size while `work` runs.
 double PeakBytes(const std::function<void()>& work);
 
+// Runs the targets that the command line picks, once benchmark::Initialize has read it, and prints a row for each.
+int RunSpeedTargets();
+
 }  // namespace bench

@@ -1,34 +1,8 @@
-#include <gmock/gmock.h>
+#include <QCoreApplication>
 
-#include <optional>
+#include "tests/support/run_tests.h"
 
-#include <QApplication>
-
-#include "tests/support/sandbox.h"
-#include "tests/support/widgets.h"
-
-namespace {
-
-class TestIsolation : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { sandbox_.emplace(); }
-
-    void OnTestEnd(const testing::TestInfo&) override {
-        test::VerifyDialogs();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        sandbox_.reset();
-    }
-
-    std::optional<test::Sandbox> sandbox_;
-};
-
-}  // namespace
-
+// The tests of the layers below the windows link no widgets, so a widget call in one of those layers fails to link.
 int main(int argc, char** argv) {
-    testing::InitGoogleMock(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new TestIsolation);
-
-    const test::Sandbox sandbox;
-    const QApplication application(argc, argv);
-    test::WatchDialogs();
-    return RUN_ALL_TESTS();
+    return test::RunAllTests<QCoreApplication>(argc, argv);
 }

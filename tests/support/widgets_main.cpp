@@ -1,0 +1,8 @@
+#include <QApplication>
+
+#include "tests/support/run_tests.h"
+#include "tests/support/widgets.h"
+
+int main(int argc, char** argv) {
+    return test::RunAllTests<QApplication>(argc, argv, test::WatchDialogs, test::VerifyDialogs);
+}
