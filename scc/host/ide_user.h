@@ -8,8 +8,8 @@
 #include "client/core/files/workspace.h"
 #include "client/core/protocol/bug_update.h"
 #include "client/core/protocol/proxy_tunnel.h"
-#include "client/core/session/login.h"
 #include "client/core/settings/app.h"
+#include "client/core/settings/login.h"
 #include "client/core/user_interface.h"
 #include "scc/ryx_scc.h"
 

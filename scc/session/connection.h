@@ -6,8 +6,8 @@
 
 #include "client/core/protocol/message.h"
 #include "client/core/protocol/proxy_tunnel.h"
-#include "client/core/session/login.h"
 #include "client/core/settings/app.h"
+#include "client/core/settings/login.h"
 #include "scc/host/ide_user.h"
 #include "scc/session/blocking_socket.h"
 #include "scc/session/outcome.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "client/core/protocol/bug_update.h"
-#include "client/core/session/login.h"
+#include "client/core/settings/login.h"
 #include "client/core/user_interface.h"
 
 namespace ryx {

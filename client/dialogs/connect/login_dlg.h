@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/core/session/login.h"
+#include "client/core/settings/login.h"
 #include "client/dialogs/controls/dialog.h"
 
 namespace ryx {
