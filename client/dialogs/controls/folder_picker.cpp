@@ -55,7 +55,8 @@ FolderPicker::FolderPicker(const QString& foldersLabel, const QString& drivesLab
     : QWidget(parent), folders_(Named("folders", new QTreeWidget)), drives_(ComboBox("drives")) {
     folders_->setHeaderHidden(true);
     folders_->setUniformRowHeights(true);
-    drives_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // A drive is shown whole, however narrow the tree above it would be.
+    drives_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const QString& drive : Drives()) drives_->addItem(Icon("drive"), drive);
     setLayout(Column({Grow(Labelled(foldersLabel, folders_)), Labelled(drivesLabel, drives_)}));
     layout()->setContentsMargins({});

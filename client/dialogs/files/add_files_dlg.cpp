@@ -16,6 +16,12 @@ CAddFilesDlg::CAddFilesDlg(const QString& startFolder, const QStringList& projec
     QBoxLayout* files = Column({Grow(chooser_), Labelled(tr("&List files of type:"), types_)});
     SetBody({Grow(Row({Grow(folders_), Grow(files, 2)})), checkOut_});
     SetInitialSize(116, 28);
+    // The folders take a third of the width. A long drive below them widens the dialog instead of taking the room of
+    // the lists.
+    layout()->activate();
+    const int lists = files->geometry().width();
+    const int shortfall = ((lists + folders_->width()) * 2 + 2) / 3 - lists;
+    if (shortfall > 0) resize(width() + shortfall, height());
 
     connect(folders_, &FolderPicker::folderSelected, this, &CAddFilesDlg::ListFiles);
     connect(types_, &QComboBox::currentIndexChanged, this, &CAddFilesDlg::ListFiles);

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QStyleOptionComboBox>
 
 #include "client/dialogs/connect/change_password_dlg.h"
 #include "client/dialogs/files/add_files_dlg.h"
@@ -39,6 +44,30 @@ TEST(AddFilesDlg, OffersEachNameOnceAndRemembersItsFolder) {
     ExpectDialog("commentDlg", Accept);
     Accept(dialog);
     EXPECT_THAT(dialog.Answer().files, ElementsAre(HomePath("one/a.c"), HomePath("two/c.c")));
+}
+
+TEST(AddFilesDlg, ShowsALongDriveWholeAtItsFirstSizeAndKeepsTheListsRoom) {
+    const QByteArray outerHome = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] { qputenv("HOME", outerHome); });
+    const auto open = [](const QString& home) {
+        qputenv("HOME", QFile::encodeName(home));
+        auto dialog = std::make_unique<CAddFilesDlg>(home, QStringList(), "All(*.*)", nullptr);
+        dialog->show();
+        return dialog;
+    };
+    const int usualListWidth = Child(*open("/"), "offeredFiles").width();
+
+    const QString home = HomePath("a-developer-with-a-rather-long-name-for-the-folder-of-a-home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    const auto dialog = open(home);
+    const auto& drives = Child<QComboBox>(*dialog, "drives");
+    ASSERT_EQ(drives.currentText(), home);
+    QStyleOptionComboBox option;
+    option.initFrom(&drives);
+    const QRect text =
+        drives.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &drives);
+    EXPECT_GE(text.width(), drives.iconSize().width() + 4 + drives.fontMetrics().horizontalAdvance(home));
+    EXPECT_GE(Child(*dialog, "offeredFiles").width(), usualListWidth);
 }
 
 TEST(UndoCheckoutDlg, OffersRecursionOnlyForAProjectAndNeverPresetsIt) {
