@@ -53,7 +53,7 @@ Outcome FileCommands::GetFiles(int version) {
     };
     const auto get = [&](FileTask& task) {
         const ryx::WorkingFile& file = task.file;
-        const bool isCurrent = listsAreFresh && ryx::GetLocalCopyState(workspace_.Record(file), file.folder) ==
+        const bool isCurrent = listsAreFresh && ryx::GetLocalCopyState(workspace_.LocalRecord(file), file.folder) ==
                                                     ryx::LocalCopyState::Current;
         if (!isCurrent && task.choice != ryx::ModifiedFileChoice::MergeLater) return batch_.Fetch(task, version);
         return batch_.Send(task, requests::ReportCurrent(file.project, file.name)).outcome;
@@ -101,7 +101,8 @@ Outcome FileCommands::CheckinFiles(const QString& comment, bool keepCheckedOut) 
         }
         return answer.outcome;
     };
-    const Outcome outcome = batch_.Run("Checking in files...", {requireProject_, confirm, checkIn});
+    const auto confirmLatest = std::bind_front(&FileCommands::ConfirmBuildsOnLatest, this);
+    const Outcome outcome = batch_.Run("Checking in files...", {requireProject_, confirm, confirmLatest, checkIn});
 
     const std::optional<ryx::BugUpdate> bugs = std::exchange(session_.checkinBugOptions, std::nullopt);
     if (!bugs || checkedIn.empty() || outcome == Outcome::Lost) return outcome;
@@ -164,9 +165,29 @@ Outcome FileCommands::ConfirmCheckOutElsewhere(const FileTask& task, const QStri
     const QString other = workspace_.Record(task.file)->checkedOutProject;
     const QString warning =
         "This file was checked out to " + (other.isEmpty() ? "a different project." : "project " + other);
+    return AskToProceed(task, warning, action, task.file.DatabasePath() + ": " + warning);
+}
+
+// The server refuses a check-in only when the file has changed since its check-out. A copy that may lack what an
+// earlier check-in brought, or that nobody knows the origin of, would silently put an end to that.
+Outcome FileCommands::ConfirmBuildsOnLatest(const FileTask& task) {
+    const ryx::WorkingFile& file = task.file;
+    const auto local = ryx::StatLocalCopy(file.folder, file.name);
+    if (!workspace_.Record(file) || !local) return Outcome::Done;
+    const ryx::CFileRecord* record = workspace_.LocalRecord(file);
+    const QLatin1String word =
+        record ? record->GetStatusText(file.project, local, workspace_.userName) : ryx::status::kUnknown;
+    using namespace ryx::status;
+    if (word != kUnknown && word != kOld && word != kNeedsMerge && word != kMoreRecent) return Outcome::Done;
+    const QString warning = "File has \"" + word + "\" status: " + file.DatabasePath();
+    return AskToProceed(task, warning, "checkin", warning);
+}
+
+Outcome FileCommands::AskToProceed(const FileTask& task, const QString& warning, const QString& action,
+                                   const QString& failure) {
     if (!CanShowWindows()) {
         // Nobody has chosen to leave the file out, so that must not pass for success.
-        session_.User().ReportFailure(task.file.DatabasePath() + ": " + warning);
+        session_.User().ReportFailure(failure);
         return Outcome::Failed;
     }
     const QString question = warning + "\n\nProceed with " + action + " from project " + task.file.project + " ?";
@@ -190,7 +211,7 @@ Answer FileCommands::CheckIn(FileTask& task, const requests::CheckInOptions& opt
 
     // The server refuses once, and then takes the file as it comes. That is safe when it builds on the latest version.
     const auto isConflict = [&] { return answer.reply.code == ryx::Code::CannotMerge; };
-    const ryx::CFileRecord* record = workspace_.Record(file);
+    const ryx::CFileRecord* record = workspace_.LocalRecord(file);
     if (isConflict() && record && record->localVersion == ryx::LeadingInt(answer.reply.Value(ryx::header::kVersion))) {
         answer = batch_.Send(task, request);
     }
@@ -204,7 +225,7 @@ Answer FileCommands::CheckIn(FileTask& task, const requests::CheckInOptions& opt
 // The lost reply may have been the server's one refusal, after which it would let us overwrite a colleague's work.
 Outcome FileCommands::RequireUnchangedOnServer(const FileTask& task) {
     if (const Answer list = session_.RefreshFileList(task.file.project); !list.Succeeded()) return list.outcome;
-    const ryx::CFileRecord* record = workspace_.Record(task.file);
+    const ryx::CFileRecord* record = workspace_.LocalRecord(task.file);
     if (record && record->localVersion == record->remoteVersion) return Outcome::Done;
     session_.User().ShowMessage("The connection was lost while checking in " + task.file.DatabasePath() +
                                     ", and the server now has another version.\n\n"

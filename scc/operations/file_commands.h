@@ -31,6 +31,9 @@ public:
 private:
     QStringList ProjectsWorthListing() const;
     Outcome ConfirmCheckOutElsewhere(const FileTask& task, const QString& action);
+    Outcome ConfirmBuildsOnLatest(const FileTask& task);
+    // `failure` is told where no question can be shown.
+    Outcome AskToProceed(const FileTask& task, const QString& warning, const QString& action, const QString& failure);
     Answer CheckIn(FileTask& task, const ryx::requests::CheckInOptions& options);
     Outcome RequireUnchangedOnServer(const FileTask& task);
     Outcome RequireOrCreateProject(const FileTask& task);

@@ -41,10 +41,11 @@ SCCRTN Inspection::DiffFiles(const QString& path, bool quick) {
         // marked their list as not fresh. Only a project that has never had one asks the server.
         const ryx::CProjectRecord* project = session_.Tree().FindProjectItem(file->project);
         if (project && (!quick || project->Files().empty())) session_.EnsureFileList(file->project);
-        const ryx::CFileRecord* record = session_.Files().Record(*file);
-        if (!record) return SCC_E_FILENOTEXIST;
-        return record->localVersion == record->remoteVersion && record->IsUnchanged(*local) ? SCC_OK
-                                                                                            : SCC_I_FILEDIFFERS;
+        if (!session_.Files().Record(*file)) return SCC_E_FILENOTEXIST;
+        const ryx::CFileRecord* record = session_.Files().LocalRecord(*file);
+        return record && record->localVersion == record->remoteVersion && record->IsUnchanged(*local)
+                   ? SCC_OK
+                   : SCC_I_FILEDIFFERS;
     };
     const Outcome shown = quick ? Outcome::Done : DiffVersions(*file, 0, kNoVersion);
     if (shown == Outcome::Lost) return ResultOf(shown);
@@ -160,7 +161,7 @@ bool Inspection::PinFile(const WorkingFile& file, int version) {
 
 Outcome Inspection::VisualMerge(const QString& databasePath) {
     const auto merge = [&](FileTask& task) {
-        const ryx::CFileRecord* record = session_.Files().Record(task.file);
+        const ryx::CFileRecord* record = session_.Files().LocalRecord(task.file);
         if (!record || record->localVersion <= 0) {
             session_.User().ShowMessage(
                 "Files of \"Unknown\" status cannot be merged because the baseline version is unknown.",

@@ -57,16 +57,17 @@ std::vector<ListChange> StatusQueries::PopulateFromFolders(const QStringList& fo
     return changes;
 }
 
-QString StatusQueries::ProjectOf(const QString& folder) {
+const StatusQueries::Folder& StatusQueries::FolderFor(const QString& folder) {
     const QString key = QDir::cleanPath(folder);
-    if (const auto known = projectsByFolder_.constFind(key); known != projectsByFolder_.cend()) return *known;
+    if (const auto known = folders_.constFind(key); known != folders_.cend()) return *known;
     const QString project = context_.MapLocalToProject(key);
     const bool exists =
         session_.Tree().FindProjectItem(project) && (nested_ || !session_.EnsureFileList(project).FoundNothing());
-    return projectsByFolder_[key] = exists ? project : QString();
+    if (!exists) return folders_[key] = {};
+    return folders_[key] = {project, key == session_.Tree().GetProjectWorkingFolder(project)};
 }
 
-int32_t StatusQueries::StatusOf(const QString& project, const ryx::CFileRecord& record, const QString& path) const {
+int32_t StatusQueries::StatusOf(const QString& project, const ryx::CFileRecord& record, const QString& path) {
     int32_t status = SCC_STATUS_CONTROLLED;
     if (ryx::GetCheckoutMatch(&record, project, session_.Files().userName) == ryx::CheckoutMatch::ThisProject) {
         status |= SCC_STATUS_CHECKEDOUT | SCC_STATUS_OUTBYUSER;
@@ -77,7 +78,8 @@ int32_t StatusQueries::StatusOf(const QString& project, const ryx::CFileRecord& 
     if (record.pinVersion > 0) status |= SCC_STATUS_PINNED;
 
     const std::optional<platform::FileInfo> local = platform::StatFile(path);
-    if (!local || record.localVersion < 0 || !record.localDate || record.localVersion != record.remoteVersion) {
+    if (!local || !FolderFor(FolderOf(path)).isRecorded || record.localVersion < 0 || !record.localDate ||
+        record.localVersion != record.remoteVersion) {
         status |= SCC_STATUS_OUTOFDATE;
     } else if (!record.IsUnchanged(*local)) {
         status |= SCC_STATUS_MODIFIED;

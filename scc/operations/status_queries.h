@@ -31,15 +31,20 @@ public:
     std::vector<ListChange> PopulateFromFolders(const QStringList& folders);
 
 private:
-    // Empty when the folder stands for no known project.
-    QString ProjectOf(const QString& folder);
-    int32_t StatusOf(const QString& project, const ryx::CFileRecord& record, const QString& path) const;
+    struct Folder {
+        QString project;          // Empty when the folder stands for no known project.
+        bool isRecorded = false;  // It is the project's working folder, whose copies the records describe.
+    };
+
+    const Folder& FolderFor(const QString& folder);
+    QString ProjectOf(const QString& folder) { return FolderFor(folder).project; }
+    int32_t StatusOf(const QString& project, const ryx::CFileRecord& record, const QString& path);
 
     CSccSession& session_;
     const CSccContext& context_;
     bool nested_;
     std::optional<ryx::BusyShare> busy_;
-    QHash<QString, QString> projectsByFolder_;
+    QHash<QString, Folder> folders_;
 };
 
 }  // namespace scc

@@ -248,6 +248,10 @@ TEST_F(SccCommands, SettingsKeepTheLocalCopyThroughCheckOutAndUndo) {
     ASSERT_EQ(host->Checkout(Paths({"a"})), SCC_OK);
     EXPECT_EQ(Contents(Local("a")), "a");
     EXPECT_TRUE(Status("a") == (kMine | SCC_STATUS_OUTOFDATE) && !IsReadOnly("a"));
+    // That copy would take the newer version away.
+    ExpectMessage("File has \"Old\" status: $/App/a\n\nProceed with checkin from project $/App ?", QMessageBox::No);
+    EXPECT_EQ(host->Checkin(Paths({"a"})), SCC_OK);
+    EXPECT_EQ(server.Contents("$/App/a"), "newer");
     WriteFile(Local("a"), "edited");
     ASSERT_EQ(host->Uncheckout(Paths({"a"})), SCC_OK);
     EXPECT_THAT(server.RequestCodes(), ElementsAre(106, 107));
@@ -299,6 +303,63 @@ TEST_F(SccCommands, ARefusedCheckInIsSentAgainOnlyWhenItBuildsOnTheLatestAndOnly
     ExpectMessage(conflict);
     EXPECT_EQ(host->Checkin(Paths({"a"})), kFailed);
     EXPECT_EQ(server.Contents("$/App/a"), "theirs");
+}
+
+// The cache holds one local version per file, which is that of the project's own working folder. A second folder that
+// the IDE binds to the same project must not pass for it.
+TEST_F(SccCommands, ACopyOutsideItsProjectsWorkingFolderNeverGoesInOverAnotherCheckIn) {
+    server.AddFile("$/Ledger/Source/invoice.cpp", kBase);
+    const auto open = [&](SccHost& ide, const char* project, const char* folder) {
+        ide.auxPath.Set(AuxPath().toStdString());
+        ide.project.Set(project);
+        ide.folder.Set(HomePath(folder).toStdString());
+        return ide.OpenProject(TextOut);
+    };
+    SccHost a(Library().toStdString());
+    SccHost b(Library().toStdString());
+    ASSERT_EQ(open(a, "$/Ledger", "wa"), SCC_OK);
+    ASSERT_EQ(open(b, "$/Ledger/Source", "wb"), SCC_OK);
+    const QString ours = HomePath("wa/Source/invoice.cpp");
+    const QString theirs = HomePath("wb/invoice.cpp");
+    ASSERT_EQ(a.Get({ours.toStdString()}), SCC_OK);
+    ASSERT_EQ(b.Get({theirs.toStdString()}), SCC_OK);
+    WriteFile(ours, kOurs);
+    ASSERT_EQ(b.Checkout({theirs.toStdString()}), SCC_OK);
+    WriteFile(theirs, kTheirs);
+    ASSERT_EQ(b.Checkin({theirs.toStdString()}), SCC_OK);
+
+    EXPECT_THAT(a.QueryInfo({ours.toStdString()}), ElementsAre(kClean | SCC_STATUS_OUTOFDATE));
+    const QString unknown = "File has \"Unknown\" status and cannot be automatically merged: " + ours;
+    output.clear();
+    ExpectMessage("1 file(s) could not be automatically merged.  Would you like to see a list of those files?",
+                  QMessageBox::No);
+    EXPECT_EQ(a.Get({ours.toStdString()}), SCC_OK);
+    EXPECT_THAT(output, Contains(unknown));
+    output.clear();
+    EXPECT_EQ(a.Checkout({ours.toStdString()}), SCC_OK);
+    EXPECT_THAT(output, Contains(unknown));
+    EXPECT_EQ(Contents(ours), kOurs);
+
+    const QString question =
+        "File has \"Unknown\" status: $/Ledger/Source/invoice.cpp\n\nProceed with checkin from project $/Ledger/Source "
+        "?";
+    ExpectMessage(question, QMessageBox::No);
+    EXPECT_EQ(a.Checkin({ours.toStdString()}), SCC_OK);
+    EXPECT_EQ(server.Contents("$/Ledger/Source/invoice.cpp"), kTheirs);
+
+    // The server's one refusal is no reason to send it again, whatever the other folder's copy builds on.
+    ASSERT_EQ(b.Checkout({theirs.toStdString()}), SCC_OK);
+    WriteFile(theirs, kMerged);
+    ASSERT_EQ(b.Checkin({theirs.toStdString()}, {}, SCC_KEEP_CHECKEDOUT), SCC_OK);
+    server.AnswerNext(110, {419, {{"Version", "3"}}});
+    ExpectMessage(question, QMessageBox::Yes);
+    ExpectMessage(
+        "Check In failed for file: $/Ledger/Source/invoice.cpp.\n\nThe server was unable to perform an automatic merge "
+        "due to conflicts.\n\nWARNING: The next Check In operation performed on this file will overwrite the latest "
+        "copy in VSS even if conflicts are not resolved.");
+    EXPECT_EQ(a.Checkin({ours.toStdString()}), kFailed);
+    EXPECT_EQ(server.Contents("$/Ledger/Source/invoice.cpp"), kMerged);
+    EXPECT_THAT(b.QueryInfo({theirs.toStdString()}), ElementsAre(kMine));
 }
 
 TEST_F(SccCommands, ACheckOutInAnotherProjectIsUndoneOnlyOnRequest) {

@@ -21,7 +21,7 @@ bool StillHolds(const WorkingFile& file, const Fingerprint& sent) {
 }
 
 void SetLocalVersion(const Workspace& workspace, const WorkingFile& file, int version, std::optional<FileStamp> stamp) {
-    CFileRecord* record = workspace.Record(file);
+    CFileRecord* record = workspace.LocalRecord(file);
     if (!record) return;
     record->localVersion = version;
     // Without a stamp the file counts as edited.
@@ -29,7 +29,7 @@ void SetLocalVersion(const Workspace& workspace, const WorkingFile& file, int ve
 }
 
 void RemoveLocalCopy(const Workspace& workspace, const WorkingFile& file) {
-    if (CFileRecord* record = workspace.Record(file)) record->ForgetLocalVersion();
+    if (CFileRecord* record = workspace.LocalRecord(file)) record->ForgetLocalVersion();
     if (!platform::RemoveFile(file.LocalPath())) {
         workspace.ui.ReportFailure(file.LocalPath() + " - unable to remove local copy");
     }
@@ -120,7 +120,7 @@ bool NoteRemoteVersion(const Workspace& workspace, const WorkingFile& file, cons
     CFileRecord* record = workspace.Record(file);
     if (!record) return false;
     TakeVersion(*record, reply);
-    const bool outOfDate = record->localVersion != record->remoteVersion;
+    const bool outOfDate = !workspace.LocalRecord(file) || record->localVersion != record->remoteVersion;
     workspace.NoteChanged(file);
     return outOfDate;
 }

@@ -36,11 +36,11 @@ FetchDecision AskModifiedFileAction(const Workspace& workspace, const WorkingFil
                                     const QString& shownName, bool evenIfCurrent) {
     using enum FetchDecision::Action;
     if (!workspace.IsModified(file)) {
-        const bool current = GetLocalCopyState(workspace.Record(file), file.folder) == LocalCopyState::Current;
+        const bool current = GetLocalCopyState(workspace.LocalRecord(file), file.folder) == LocalCopyState::Current;
         return {current && !evenIfCurrent ? NotNeeded : Fetch};
     }
     // A copy whose version is unknown may not be an edit of ours at all, so that one is asked about.
-    const CFileRecord* record = workspace.Record(file);
+    const CFileRecord* record = workspace.LocalRecord(file);
     if (record && record->localVersion >= 0 && IsEditIgnored(workspace, file)) {
         return {NotNeeded, ModifiedFileChoice::MergeLater};
     }

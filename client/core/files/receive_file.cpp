@@ -30,7 +30,7 @@ ModifiedFileChoice ChooseForModifiedCopy(const Workspace& workspace, const Worki
 }
 
 ReceiveResult BeginAutomaticMerge(Workspace& workspace, const WorkingFile& file, const FileReply& reply) {
-    const CFileRecord* record = workspace.Record(file);
+    const CFileRecord* record = workspace.LocalRecord(file);
     if (!record || record->localVersion <= 0 || !reply.version) {
         workspace.NoteNeedsMerge(file);
         workspace.ui.ReportFailure("File has \"Unknown\" status and cannot be automatically merged: " +
@@ -43,8 +43,8 @@ ReceiveResult BeginAutomaticMerge(Workspace& workspace, const WorkingFile& file,
 }
 
 ReceiveResult Write(const Workspace& workspace, const WorkingFile& file, const FileReply& reply, bool leaveWritable) {
-    CFileRecord* record = reply.version ? workspace.Record(file) : nullptr;
-    const bool readOnly = !record || !(leaveWritable || workspace.IsCheckedOutHere(file));
+    const bool recorded = reply.version && workspace.Record(file);
+    const bool readOnly = !recorded || !(leaveWritable || workspace.IsCheckedOutHere(file));
     const auto stamp =
         WriteLocalCopy(file.LocalPath(), reply.contents, ChosenFileTime(workspace.app.settings, reply), readOnly);
     if (!stamp) {
@@ -52,11 +52,12 @@ ReceiveResult Write(const Workspace& workspace, const WorkingFile& file, const F
         return {Failed};
     }
 
-    if (record) {
+    // A copy in another folder leaves the record to the copy that it describes.
+    if (CFileRecord* record = workspace.LocalRecord(file); record && reply.version) {
         record->localVersion = *reply.version;
         record->localDate = stamp;
-    } else if (CFileRecord* outdated = workspace.Record(file)) {
-        outdated->ForgetLocalVersion();
+    } else if (record) {
+        record->ForgetLocalVersion();
     }
     return {Written};
 }

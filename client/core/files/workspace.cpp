@@ -10,6 +10,10 @@ CFileRecord* Workspace::EnsureRecord(const WorkingFile& file) const {
     return project ? &project->EnsureFile(file.name) : nullptr;
 }
 
+CFileRecord* Workspace::LocalRecord(const WorkingFile& file) const {
+    return file.folder == tree.GetProjectWorkingFolder(file.project) ? Record(file) : nullptr;
+}
+
 CheckoutMatch Workspace::GetFileCheckoutMatch(const WorkingFile& file) const {
     return GetCheckoutMatch(Record(file), file.project, userName);
 }
@@ -21,7 +25,7 @@ bool Workspace::IsCheckedOutHere(const WorkingFile& file) const {
 bool Workspace::IsModified(const WorkingFile& file) const {
     const auto local = platform::StatFile(file.LocalPath());
     if (!local) return false;
-    const CFileRecord* record = Record(file);
+    const CFileRecord* record = LocalRecord(file);
     return !record || record->localVersion < 0 || !record->IsUnchanged(*local);
 }
 

@@ -31,6 +31,9 @@ public:
     Workspace(const CRyxApp& app, ProjectTree& tree, UserInterface& ui) : app(app), tree(tree), ui(ui) {}
 
     CFileRecord* Record(const WorkingFile& file) const { return tree.FindFile(file.project, file.name); }
+    // The record when its local version and date are those of this copy. They are of the copy in the working folder
+    // of the record's project, and of no other folder that an IDE may have bound to the same project.
+    CFileRecord* LocalRecord(const WorkingFile& file) const;
     // Null when the project is not in the tree.
     CFileRecord* EnsureRecord(const WorkingFile& file) const;
     void NoteChanged(const WorkingFile& file) const { tree.NoteFileChanged(file.project, file.name); }

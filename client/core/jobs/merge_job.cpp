@@ -84,7 +84,7 @@ void AbandonAutomaticMerge(Workspace& workspace, const MergeJob& job) {
 
 void RecordMerge(const Workspace& workspace, const MergeJob& job) {
     // While a merge program ran, the file may have been deleted or fetched anew.
-    CFileRecord* record = workspace.Record(job.File());
+    CFileRecord* record = workspace.LocalRecord(job.File());
     if (!record || record->localVersion != job.BaselineVersion()) return;
 
     record->localVersion = job.LatestVersion();

@@ -206,7 +206,9 @@ ItemProperties ParseProperties(const CProtocolMessage& reply, const CProtocolMes
         item.size = reply.Value("Size");
         item.checkOuts = ReadCheckOuts(fields, count("Num-Checkouts"));
         item.links = ReadLines(fields, count("Num-Links"));
-        item.local = DescribeLocalCopy(tree.FindFile(item.project, item.file), folder, item.file);
+        // The record's local version is that of the copy in the project's own working folder.
+        const bool recorded = folder == tree.GetProjectWorkingFolder(item.project);
+        item.local = DescribeLocalCopy(recorded ? tree.FindFile(item.project, item.file) : nullptr, folder, item.file);
     }
     return item;
 }
