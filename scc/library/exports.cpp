@@ -148,11 +148,13 @@ SCCRTN SccOpenProject(void* context, void*, char* user, char* projectName, const
     const TextBuffer project(projectName, SCC_PRJPATH_LEN);
     if (!projectName || !userBuffer.IsValid() || !project.IsValid()) return kBadCall;
     return Command(context, [&](CSccSession& session, CSccContext& own) -> SCCRTN {
+        // The host hears of this very call through the callback that it hands over, which a failed open does not keep.
         session.User().SetTextOut(textOut);
+        const auto restore = qScopeGuard([&] { session.RestoreTextOut(); });
         const std::optional<QStringList> folder = ReadPaths(1, &localPath);
         if (!folder) return SCC_E_INVALIDFILEPATH;
         return ProjectBinding(session, own, userBuffer, project)
-            .OpenProject(folder->first(), QString::fromUtf8(auxPath), flags);
+            .OpenProject(folder->first(), QString::fromUtf8(auxPath), flags, textOut);
     });
 }
 

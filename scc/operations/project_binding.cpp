@@ -20,7 +20,8 @@ QString Unquoted(const QString& name) {
 
 }  // namespace
 
-SCCRTN ProjectBinding::OpenProject(const QString& folder, const QString& auxPath, int32_t flags) {
+SCCRTN ProjectBinding::OpenProject(const QString& folder, const QString& auxPath, int32_t flags,
+                                   SccTextOutProc textOut) {
     if (!folder.startsWith('/')) return SCC_E_INVALIDFILEPATH;
     const QString named = Unquoted(project_.Text());
     const PathMapping mapping{ryx::NormalizeDatabasePath(named), QDir::cleanPath(folder)};
@@ -35,7 +36,7 @@ SCCRTN ProjectBinding::OpenProject(const QString& folder, const QString& auxPath
     if (result != SCC_OK) return Abandon(result);
     if (mapping.project != named) project_.Write(mapping.project);
     static_cast<PathMapping&>(context_) = mapping;
-    session_.AddOpenProject(context_);
+    session_.AddOpenProject(context_, textOut);
     user_.Write(UserName());
     return SCC_OK;
 }

@@ -14,8 +14,8 @@ public:
     ProjectBinding(CSccSession& session, CSccContext& context, TextBuffer user, TextBuffer project)
         : session_(session), context_(context), user_(user), project_(project) {}
 
-    // With the flags of SccOpenProject.
-    SCCRTN OpenProject(const QString& folder, const QString& auxPath, int32_t flags);
+    // With the flags of SccOpenProject. Once open, the project's messages go to `textOut`.
+    SCCRTN OpenProject(const QString& folder, const QString& auxPath, int32_t flags, SccTextOutProc textOut);
     // Lets the user choose. `isNew` comes in as whether a project may be named, and goes out as whether it is new.
     SCCRTN GetProjPath(TextBuffer folder, TextBuffer auxPath, bool mayChangeFolder, bool& isNew);
 

@@ -60,15 +60,27 @@ Outcome CSccSession::WithReconnect(const std::function<Outcome()>& attempt) {
     }
 }
 
+void CSccSession::AddOpenProject(const CSccContext& context, SccTextOutProc textOut) {
+    openProjects_.push_back({&context, textOut});
+    RestoreTextOut();
+}
+
 void CSccSession::CloseProject(const CSccContext& context) {
-    if (const auto open = std::ranges::find(openProjects_, &context); open != openProjects_.end()) {
+    if (const auto open = std::ranges::find(openProjects_, &context, &OpenProject::context);
+        open != openProjects_.end()) {
         openProjects_.erase(open);
     }
+    RestoreTextOut();
     DisconnectIfUnused();
 }
 
+void CSccSession::RestoreTextOut() {
+    // The host may free the callback of a project once it is closed.
+    user_.SetTextOut(openProjects_.empty() ? nullptr : openProjects_.back().textOut);
+}
+
 bool CSccSession::IsOpen(const CSccContext& context) const {
-    return std::ranges::count(openProjects_, &context) > 0;
+    return std::ranges::count(openProjects_, &context, &OpenProject::context) > 0;
 }
 
 void CSccSession::DisconnectIfUnused() {
@@ -152,7 +164,7 @@ bool CSccSession::ReconnectPrompt() {
 
 void CSccSession::RefreshOpenProjects() {
     const auto busy = TryCacheAccess();
-    for (const CSccContext* context : openProjects_) RefreshFileList(context->project);
+    for (const OpenProject& open : openProjects_) RefreshFileList(open.context->project);
 }
 
 void CSccSession::SendKeepAlive() {

@@ -44,9 +44,12 @@ public:
     // Makes the attempt again for as long as it loses the connection and the user has it restored.
     Outcome WithReconnect(const std::function<Outcome()>& attempt);
 
-    void AddOpenProject(const CSccContext& context) { openProjects_.push_back(&context); }
+    // Its callback is the one that messages go to, for as long as it is the latest open project.
+    void AddOpenProject(const CSccContext& context, SccTextOutProc textOut);
     // Disconnects when it was the last one.
     void CloseProject(const CSccContext& context);
+    // After a call that handed the user another callback for its own messages.
+    void RestoreTextOut();
     bool IsOpen(const CSccContext& context) const;
     void DisconnectIfUnused();
 
@@ -82,7 +85,11 @@ private:
     ryx::BusyBracket bracket_;
     ryx::ExternalPrograms programs_;
     QString treeOrigin_;  // The aux path of the database whose tree this is.
-    std::vector<const CSccContext*> openProjects_;
+    struct OpenProject {
+        const CSccContext* context;
+        SccTextOutProc textOut;
+    };
+    std::vector<OpenProject> openProjects_;
     std::optional<RepeatingTimer> refreshTimer_;
     std::optional<RepeatingTimer> keepAliveTimer_;
 };

@@ -19,6 +19,7 @@ namespace test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -207,6 +208,54 @@ TEST_F(SccHosts, CallsFromSeveralThreadsTakeTurnsAndCanShowDialogs) {
     auto first = std::async(std::launch::async, [this] { EXPECT_EQ(host->Properties(Path("a")), SCC_OK); });
     ASSERT_TRUE(WaitUntil([&] { return finished(first) && std::ranges::all_of(threads, finished); }));
     for (const QString& name : names) EXPECT_EQ(server.Version("$/App/" + name), 6);
+}
+
+// A host may free a project's callback once it has closed that project, or failed to open it.
+TEST_F(SccHosts, MessagesGoOnlyToTheCallbackOfTheLatestProjectStillOpen) {
+    static QStringList heardBySecond;
+    static QStringList heardByFailed;
+    heardBySecond.clear();
+    heardByFailed.clear();
+    OpenWith({"a"});
+    const auto open = [&](SccHost& ide, const char* project, SccTextOutProc textOut) {
+        ide.auxPath.Set(AuxPath().toStdString());
+        ide.project.Set(project);
+        ide.folder.Set(Path());
+        return ide.OpenProject(textOut);
+    };
+    const auto get = [&] { ASSERT_EQ(host->Get(Paths({"a"})), SCC_OK); };
+    const QString retrieving = "Retrieving File: $/App/a";
+
+    auto second = std::make_optional<SccHost>(Library().toStdString());
+    ASSERT_EQ(open(*second, "$/App",
+                   [](const char* text, int32_t) -> int32_t {
+                       heardBySecond << text;
+                       return 0;
+                   }),
+              SCC_OK);
+    SccHost failed(Library().toStdString());
+    ASSERT_EQ(open(failed, "$/Nowhere",
+                   [](const char* text, int32_t) -> int32_t {
+                       heardByFailed << text;
+                       return 0;
+                   }),
+              SCC_E_UNKNOWNPROJECT);
+    heardByFailed.clear();
+    get();
+    EXPECT_THAT(heardBySecond, Contains(retrieving));
+
+    second.reset();
+    heardBySecond.clear();
+    get();
+    EXPECT_THAT(output, Contains(retrieving));
+    EXPECT_THAT(heardBySecond + heardByFailed, IsEmpty());
+
+    ASSERT_EQ(host->CloseProject(), SCC_OK);
+    output.clear();
+    ExpectMessage("Disconnected from server");
+    ExpectMessage(kReconnect, QMessageBox::No);
+    EXPECT_EQ(host->Get(Paths({"a"})), SCC_E_ACCESSFAILURE);
+    EXPECT_THAT(output + heardBySecond + heardByFailed, IsEmpty());
 }
 
 TEST_F(SccHosts, ACallFromInsideACallSendsNothing) {
