@@ -173,14 +173,16 @@ Connection::Attempt Connection::GiveUp(const QString& message, Attempt attempt) 
 }
 
 bool Connection::Send(const CProtocolMessage& request) {
-    // Whatever has come unasked would pass for this request's reply.
-    if (socket_ && socket_->HasInput()) {
+    if (!socket_) return false;
+    // Whatever has come unasked would pass for this request's reply. What comes may also be the server hanging up.
+    if (socket_->HasInput()) {
         while (Receive() && socket_->HasInput()) {
         }
         if (socket_) user_.ShowMessage(kStrayReply, ryx::Severity::Error);
     }
-    if (!socket_) return false;
-    if (socket_->Send(ryx::FormatRequestHead(request, app_, std::nullopt)) && socket_->Send(request.body)) return true;
+    if (socket_ && socket_->Send(ryx::FormatRequestHead(request, app_, std::nullopt)) && socket_->Send(request.body)) {
+        return true;
+    }
     Close();
     user_.ShowMessage("The connection to the server is closed", ryx::Severity::Error);
     return false;

@@ -226,6 +226,15 @@ TEST_F(SccConnection, ALostRefusalDoesNotLetTheRetryOverwriteAColleague) {
     EXPECT_EQ(server.Contents("$/App/a"), "theirs");
 }
 
+TEST_F(SccConnection, AServerThatHungUpBetweenRequestsIsReported) {
+    OpenWith({"a"});
+    server.DropConnections();
+    ASSERT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }));
+    ExpectMessage("The connection to the server is closed");
+    ExpectMessage(kReconnect, QMessageBox::No);
+    EXPECT_EQ(host->Get(Paths({"a"})), SCC_E_ACCESSFAILURE);
+}
+
 TEST_F(SccConnection, GarbledAndStrayRepliesAreNotTakenForAnswers) {
     OpenWith({"a"});
     server.AnswerNextWithBytes(105, "203\r\nContent-Length:4\r\nOriginal-Size:9\r\nUse-Compression:yes\r\n\r\nevil");
