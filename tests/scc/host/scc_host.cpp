@@ -4,6 +4,13 @@
 
 #include <stdexcept>
 
+// Under AddressSanitizer: its leak checker takes a thread-local block of a loaded library that happens to start 16
+// bytes into a page for one with a header in front, and crashes on the range that it reads from there. The provider
+// keeps no pointer in its thread-locals, so its blocks need not be tracked.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace test {
 namespace {
 
