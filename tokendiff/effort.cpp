@@ -1,11 +1,30 @@
 #include "tokendiff/effort.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace tokendiff {
+namespace {
 
-bool EndsWithin(Tokens original, Tokens modified, std::size_t mostSteps) {
+// Tokens are marked in a table of bits only while it stays within a few bytes for each token.
+constexpr std::size_t kMostBitsPerToken = 64;
+constexpr std::size_t kFewBits = 1 << 16;
+
+std::vector<bool> Marks(Tokens tokens, std::size_t size) {
+    std::vector<bool> marks(size);
+    for (const Token token : tokens) marks[token] = true;
+    return marks;
+}
+
+std::vector<Token> Marked(Tokens tokens, const std::vector<bool>& marks) {
+    std::vector<Token> marked;
+    marked.reserve(tokens.size());
+    std::ranges::copy_if(tokens, std::back_inserter(marked), [&](Token token) { return marks[token]; });
+    return marked;
+}
+
+bool SearchEndsWithin(Tokens original, Tokens modified, std::size_t mostSteps) {
     const Tokens shorter = original.size() < modified.size() ? original : modified;
     const Tokens longer = original.size() < modified.size() ? modified : original;
     const std::ptrdiff_t last = longer.size() - shorter.size();
@@ -30,6 +49,20 @@ bool EndsWithin(Tokens original, Tokens modified, std::size_t mostSteps) {
         if (reached[last] >= std::ssize(longer)) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool EndsWithin(Tokens original, Tokens modified, std::size_t mostSteps) {
+    Token largest = 0;
+    for (const Tokens tokens : {original, modified}) {
+        for (const Token token : tokens) largest = std::max(largest, token);
+    }
+    if (largest >= (original.size() + modified.size()) * kMostBitsPerToken + kFewBits) {
+        return SearchEndsWithin(original, modified, mostSteps);
+    }
+    return SearchEndsWithin(Marked(original, Marks(modified, largest + 1)),
+                            Marked(modified, Marks(original, largest + 1)), mostSteps);
 }
 
 }  // namespace tokendiff

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -13,11 +14,32 @@ namespace {
 
 using Pool = std::unique_ptr<apr_pool_t, void (*)(apr_pool_t*)>;
 
-// A pool with an allocator of its own gives its memory back at once and shares nothing between threads.
+// Each thread keeps the memory of its last comparisons for the next: a comparison of long sequences spends more time
+// waiting for fresh memory than comparing, and a comparison after an edit needs the same amount again.
+constexpr apr_size_t kMostKeptBytes = apr_size_t(256) << 20;
+
+class Allocator {
+public:
+    Allocator() {
+        if (apr_allocator_create(&allocator_) != APR_SUCCESS) throw std::bad_alloc();
+        apr_allocator_max_free_set(allocator_, kMostKeptBytes);
+    }
+    Allocator(const Allocator&) = delete;
+    ~Allocator() { apr_allocator_destroy(allocator_); }
+
+    apr_allocator_t* Get() const { return allocator_; }
+
+private:
+    apr_allocator_t* allocator_ = nullptr;
+};
+
 Pool CreatePool() {
     static const apr_status_t initialized = apr_initialize();
     if (initialized != APR_SUCCESS) throw std::bad_alloc();
-    return {apr_allocator_owner_get(svn_pool_create_allocator(FALSE)), &apr_pool_destroy};
+    thread_local const Allocator allocator;
+    apr_pool_t* pool = nullptr;
+    if (apr_pool_create_unmanaged_ex(&pool, nullptr, allocator.Get()) != APR_SUCCESS) throw std::bad_alloc();
+    return {pool, &apr_pool_destroy};
 }
 
 void Check(svn_error_t* error) {
@@ -26,11 +48,27 @@ void Check(svn_error_t* error) {
     throw std::bad_alloc();
 }
 
-// The library files tokens in unbalanced trees ordered by hash, which sequential hashes would turn into lists.
-apr_uint32_t Scramble(Token token) {
-    token = (token ^ (token >> 16)) * 0x7FEB352DU;
-    token = (token ^ (token >> 15)) * 0x846CA68BU;
-    return token ^ (token >> 16);
+// The library files tokens in 127 unbalanced trees, chosen by the hash modulo 127 and ordered by the hash. Sequential
+// hashes would turn each tree into a list, and scrambled ones make every lookup a walk through cold memory. Instead,
+// runs of kRun neighbouring numbers share a tree and lie side by side in it, while the runs are spread by reversing the
+// bits of their number, so that a tree stays shallow for numbers that come in order and a lookup for the next token
+// goes mostly through the nodes of the last.
+std::uint32_t ReverseBits(std::uint32_t bits) {
+    bits = (bits >> 16) | (bits << 16);
+    bits = ((bits >> 8) & 0x00FF00FFU) | ((bits & 0x00FF00FFU) << 8);
+    bits = ((bits >> 4) & 0x0F0F0F0FU) | ((bits & 0x0F0F0F0FU) << 4);
+    bits = ((bits >> 2) & 0x33333333U) | ((bits & 0x33333333U) << 2);
+    return ((bits >> 1) & 0x55555555U) | ((bits & 0x55555555U) << 1);
+}
+
+apr_uint32_t Hash(Token token) {
+    constexpr int kRunBits = 0;
+    constexpr int kPlaceBits = 25;  // 127 trees of 2^25 places fit in 32 bits.
+    constexpr std::uint32_t kTrees = 127;
+    const std::uint32_t run = token >> kRunBits;
+    const std::uint32_t within = token & ((1U << kRunBits) - 1);
+    const std::uint32_t spread = ReverseBits(run / kTrees) >> (32 - (kPlaceBits - kRunBits));
+    return ((spread << kRunBits) | within) * kTrees + run % kTrees;
 }
 
 // The baton of the datasource table is the array of what is left of each sequence.
@@ -46,7 +84,7 @@ constexpr svn_diff_fns2_t kDatasources = {
         Tokens& rest = static_cast<Tokens*>(baton)[source];
         *token = nullptr;
         if (!rest.empty()) {
-            *hash = Scramble(rest.front());
+            *hash = Hash(rest.front());
             *token = const_cast<Token*>(rest.data());
             rest = rest.subspan(1);
         }

@@ -10,6 +10,7 @@
 #include "bench/kvd_core/source_text.h"
 #include "bench/support/speed_target.h"
 #include "tests/kvd/core/diff.h"
+#include "tests/kvd/core/random_text.h"
 
 namespace bench {
 namespace {
@@ -50,6 +51,13 @@ double LoadSeconds(const QStringList& paths) {
 
 double LoadAgainstGnuDiff(int lines) {
     const QStringList paths = EditedPair(lines);
+    return LoadSeconds(paths) / GnuDiffSeconds(paths);
+}
+
+// Lines that mostly repeat, with many changes: where splitting at unique lines would miss the fewest changes.
+double RepetitiveAgainstGnuDiff() {
+    const auto [before, after] = kvd::TranslationFiles(1700);
+    const QStringList paths = Diff::WriteAll({before, after});
     return LoadSeconds(paths) / GnuDiffSeconds(paths);
 }
 
@@ -142,6 +150,8 @@ double TreesAgainstGnuDiff() {
 const SpeedTarget kTargets[] = {
     {"Loading and comparing 100,000 lines: against GNU diff", 3, [] { return LoadAgainstGnuDiff(100'000); }},
     {"Loading and comparing 1,000,000 lines: against GNU diff", 3, [] { return LoadAgainstGnuDiff(kMillion); }},
+    {"Loading and comparing two translations of 8,600 lines, 3,000 of them changed: against GNU diff", 3,
+     RepetitiveAgainstGnuDiff},
     {"Peak memory for 100,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(100'000); }},
     {"Peak memory for 1,000,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(kMillion); }},
     {"Unrelated files of 20,000 lines: against an edited pair", 50, [] { return UnrelatedAgainstEdited(20'000); }},

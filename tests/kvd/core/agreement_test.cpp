@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+#include <svn_diff.h>
+#include <svn_pools.h>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <QProcess>
+
+#include "tests/kvd/core/diff.h"
+#include "tests/kvd/core/random_text.h"
+
+namespace kvd {
+namespace {
+
+// A block as its kind ("=MLB!": common, by the left, by the right, by both alike, conflict) and its lines in each text.
+struct Hunk {
+    char kind;
+    std::array<std::size_t, 3> lines;
+
+    bool operator==(const Hunk&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Hunk& hunk) {
+        return out << hunk.kind << hunk.lines[0] << ',' << hunk.lines[1] << ',' << hunk.lines[2];
+    }
+};
+using Hunks = std::vector<Hunk>;
+
+// What the diff library itself makes of whole texts, with neighbours joined as the engine shows them: common hunks, and
+// the changes of a two-way comparison.
+class LibraryDiff {
+public:
+    explicit LibraryDiff(const QByteArrayList& texts) {
+        static const apr_status_t initialized = apr_initialize();
+        EXPECT_EQ(initialized, APR_SUCCESS);
+        const std::unique_ptr<apr_pool_t, void (*)(apr_pool_t*)> pool(svn_pool_create(nullptr), &apr_pool_destroy);
+        std::vector<svn_string_t> strings;
+        for (const QByteArray& text : texts) strings.push_back({text.constData(), std::size_t(text.size())});
+
+        const svn_diff_file_options_t* options = svn_diff_file_options_create(pool.get());
+        svn_diff_t* diff = nullptr;
+        Check(texts.size() == 2
+                  ? svn_diff_mem_string_diff(&diff, &strings[0], &strings[1], options, pool.get())
+                  : svn_diff_mem_string_diff3(&diff, &strings[0], &strings[1], &strings[2], options, pool.get()));
+        constexpr svn_diff_output_fns_t kCollectors = {
+            .output_common = Collect<'='>,
+            .output_diff_modified = Collect<'M'>,
+            .output_diff_latest = Collect<'L'>,
+            .output_diff_common = Collect<'B'>,
+            .output_conflict = Collect<'!', svn_diff_t*>,
+        };
+        Check(svn_diff_output2(diff, this, &kCollectors, nullptr, nullptr));
+    }
+
+    const Hunks& Blocks() const { return hunks_; }
+
+    // The center after an automatic merge: each change that one side made, or both alike, and no conflict.
+    QByteArray Merged(const QByteArrayList& texts) const {
+        std::array<QByteArrayList, 3> lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = texts[i].split('\n').mid(0, texts[i].count('\n'));
+        std::array<qsizetype, 3> done{};
+        QByteArray merged;
+        for (const auto& [kind, lengths] : hunks_) {
+            const std::size_t source = kind == 'M' ? 1 : kind == 'L' || kind == 'B' ? 2 : 0;
+            for (const QByteArray& line : lines[source].mid(done[source], lengths[source])) merged += line + '\n';
+            for (std::size_t i = 0; i < lines.size(); ++i) done[i] += lengths[i];
+        }
+        return merged;
+    }
+
+private:
+    static void Check(svn_error_t* error) {
+        EXPECT_EQ(error, nullptr);
+        svn_error_clear(error);
+    }
+
+    template <char kind, typename... Unused>
+    static svn_error_t* Collect(void* baton, apr_off_t, apr_off_t original, apr_off_t, apr_off_t modified, apr_off_t,
+                                apr_off_t latest, Unused...) {
+        Hunks& hunks = static_cast<LibraryDiff*>(baton)->hunks_;
+        const std::array<std::size_t, 3> lines{std::size_t(original), std::size_t(modified), std::size_t(latest)};
+        const bool joins = !hunks.empty() && hunks.back().kind == kind && (kind == '=' || kind == 'M');
+        if (!joins) hunks.push_back({kind, {}});
+        for (std::size_t i = 0; i < lines.size(); ++i) hunks.back().lines[i] += lines[i];
+        return SVN_NO_ERROR;
+    }
+
+    Hunks hunks_;
+};
+
+char KindOf(ChangeCode center) {
+    if (center == kCommonText) return '=';
+    if (center & kConflict) return '!';
+    switch (center & kOriginMask) {
+        case kCenterByLeft:
+        case kTwoWay: return 'M';
+        case kCenterByRight: return 'L';
+        default: return 'B';
+    }
+}
+
+Hunks EngineBlocks(const Diff& diff, int documents) {
+    Hunks hunks;
+    for (std::uint32_t index = 0; index < diff.BlockCount(); ++index) {
+        Hunk hunk{KindOf(diff.GetBlock(0, index).code), {}};
+        for (int document = 0; document < documents; ++document) {
+            const Block block = diff.GetBlock(document, index);
+            hunk.lines[document] = block.endLine - block.firstLine;
+        }
+        hunks.push_back(hunk);
+    }
+    return hunks;
+}
+
+// A short line out of two letters, so that lines repeat.
+QByteArray RandomLine(std::mt19937& random) {
+    QByteArray line;
+    for (int length = random() % 3; length >= 0; --length) line += "ab"[random() % 2];
+    return line + "\r\n";
+}
+
+// One or two edits, each of which changes, drops or adds a line or two.
+QByteArray Edited(QByteArrayList lines, std::mt19937& random) {
+    for (int edits = 1 + random() % 2; edits > 0; --edits) {
+        const int at = random() % (lines.size() + 1);
+        const int kind = at == lines.size() ? 0 : random() % 3;
+        if (kind > 0) lines.removeAt(at);
+        if (kind < 2) {
+            for (int added = 1 + random() % 2; added > 0; --added) lines.insert(at, RandomLine(random));
+        }
+    }
+    return lines.join();
+}
+
+TEST(DiffAgainstLibrary, SmallTextsGiveTheLibrarysBlocksConflictsAndMerge) {
+    std::mt19937 random(13);
+    for (int round = 0; round < 3000 && !HasFailure(); ++round) {
+        QByteArrayList texts = RandomTexts(random, 3);
+        if (round % 3 > 0) {
+            QByteArrayList center;
+            for (int lines = 3 + random() % 10; lines > 0; --lines) center += RandomLine(random);
+            texts = {center.join(), Edited(center, random), Edited(center, random)};
+        }
+        SCOPED_TRACE(texts.join('|').toStdString());
+        const QStringList paths = Diff::WriteAll(texts);
+        EXPECT_EQ(EngineBlocks(Diff(paths.first(2), kAnyLineEnd), 2), LibraryDiff(texts.first(2)).Blocks());
+
+        const LibraryDiff threeWay(texts);
+        const Diff diff(paths, kAnyLineEnd);
+        EXPECT_EQ(EngineBlocks(diff, 3), threeWay.Blocks());
+        Ok(kvd_kvd_auto_merge(diff, nullptr));
+        EXPECT_EQ(diff.Text(0), threeWay.Merged(texts));
+    }
+}
+
+TEST(DiffAgainstLibrary, LargeFilesOfRepeatedLinesGiveTheFewestChanges) {
+    const auto [before, after] = TranslationFiles(1700);
+    const Diff diff = Diff::Of({before, after});
+    const Hunks hunks = EngineBlocks(diff, 2);
+    EXPECT_EQ(hunks, LibraryDiff({before, after}).Blocks());
+
+    QProcess gnuDiff;
+    gnuDiff.start("diff", {"--minimal", Diff::Path(0), Diff::Path(1)});
+    ASSERT_TRUE(gnuDiff.waitForFinished(-1));
+    int fewest = 0;
+    for (const QByteArray& line : gnuDiff.readAllStandardOutput().split('\n'))
+        fewest += line.startsWith('<') || line.startsWith('>');
+    std::size_t changed = 0;
+    for (const Hunk& hunk : hunks) changed += hunk.kind == '=' ? 0 : hunk.lines[0] + hunk.lines[1];
+    EXPECT_GT(fewest, 2000);
+    EXPECT_NEAR(changed, fewest, fewest * 0.02);
+}
+
+}  // namespace
+}  // namespace kvd
