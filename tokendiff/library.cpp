@@ -48,11 +48,6 @@ void Check(svn_error_t* error) {
     throw std::bad_alloc();
 }
 
-// The library files tokens in 127 unbalanced trees, chosen by the hash modulo 127 and ordered by the hash. Sequential
-// hashes would turn each tree into a list, and scrambled ones make every lookup a walk through cold memory. Instead,
-// runs of kRun neighbouring numbers share a tree and lie side by side in it, while the runs are spread by reversing the
-// bits of their number, so that a tree stays shallow for numbers that come in order and a lookup for the next token
-// goes mostly through the nodes of the last.
 std::uint32_t ReverseBits(std::uint32_t bits) {
     bits = (bits >> 16) | (bits << 16);
     bits = ((bits >> 8) & 0x00FF00FFU) | ((bits & 0x00FF00FFU) << 8);
@@ -61,14 +56,13 @@ std::uint32_t ReverseBits(std::uint32_t bits) {
     return ((bits >> 1) & 0x55555555U) | ((bits & 0x55555555U) << 1);
 }
 
+// The library files tokens in 127 unbalanced trees, chosen by the hash modulo 127 and ordered by the hash. Sequential
+// hashes would turn each tree into a list, and scrambled ones keep it shallow only on average. Tokens mostly come in
+// the order of their numbers, so these go round the trees, and within a tree their reversed turns make it balanced.
 apr_uint32_t Hash(Token token) {
-    constexpr int kRunBits = 0;
-    constexpr int kPlaceBits = 25;  // 127 trees of 2^25 places fit in 32 bits.
     constexpr std::uint32_t kTrees = 127;
-    const std::uint32_t run = token >> kRunBits;
-    const std::uint32_t within = token & ((1U << kRunBits) - 1);
-    const std::uint32_t spread = ReverseBits(run / kTrees) >> (32 - (kPlaceBits - kRunBits));
-    return ((spread << kRunBits) | within) * kTrees + run % kTrees;
+    constexpr int kTurnBits = 25;  // The most that 127 trees leave of 32 bits. Tokens beyond share hashes.
+    return (ReverseBits(token / kTrees) >> (32 - kTurnBits)) * kTrees + token % kTrees;
 }
 
 // The baton of the datasource table is the array of what is left of each sequence.
