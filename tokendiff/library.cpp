@@ -7,39 +7,60 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <new>
 
 namespace tokendiff {
 namespace {
 
-using Pool = std::unique_ptr<apr_pool_t, void (*)(apr_pool_t*)>;
-
-// Each thread keeps the memory of its last comparisons for the next: a comparison of long sequences spends more time
-// waiting for fresh memory than comparing, and a comparison after an edit needs the same amount again.
+// The memory of one comparison is kept for the next, up to a bound: a comparison of long sequences spends much of its
+// time waiting for fresh memory, and the comparison after an edit needs as much again. One comparison at a time takes
+// it; one that runs meanwhile on another thread has memory of its own, given back at once.
 constexpr apr_size_t kMostKeptBytes = apr_size_t(256) << 20;
 
-class Allocator {
+class KeptMemory {
 public:
-    Allocator() {
-        if (apr_allocator_create(&allocator_) != APR_SUCCESS) throw std::bad_alloc();
-        apr_allocator_max_free_set(allocator_, kMostKeptBytes);
+    KeptMemory() {
+        if (apr_allocator_create(&allocator_) == APR_SUCCESS) apr_allocator_max_free_set(allocator_, kMostKeptBytes);
     }
-    Allocator(const Allocator&) = delete;
-    ~Allocator() { apr_allocator_destroy(allocator_); }
+    KeptMemory(const KeptMemory&) = delete;
+    ~KeptMemory() {
+        if (allocator_) apr_allocator_destroy(allocator_);
+    }
 
-    apr_allocator_t* Get() const { return allocator_; }
+    apr_allocator_t* TryTake() { return allocator_ && inUse_.try_lock() ? allocator_ : nullptr; }
+    void GiveBack() { inUse_.unlock(); }
 
 private:
+    std::mutex inUse_;
     apr_allocator_t* allocator_ = nullptr;
 };
+
+KeptMemory& Kept() {
+    static KeptMemory kept;
+    return kept;
+}
+
+struct PoolRelease {
+    bool kept;
+    void operator()(apr_pool_t* pool) const {
+        apr_pool_destroy(pool);
+        if (kept) Kept().GiveBack();
+    }
+};
+using Pool = std::unique_ptr<apr_pool_t, PoolRelease>;
 
 Pool CreatePool() {
     static const apr_status_t initialized = apr_initialize();
     if (initialized != APR_SUCCESS) throw std::bad_alloc();
-    thread_local const Allocator allocator;
-    apr_pool_t* pool = nullptr;
-    if (apr_pool_create_unmanaged_ex(&pool, nullptr, allocator.Get()) != APR_SUCCESS) throw std::bad_alloc();
-    return {pool, &apr_pool_destroy};
+    if (apr_allocator_t* kept = Kept().TryTake()) {
+        apr_pool_t* pool = nullptr;
+        if (apr_pool_create_unmanaged_ex(&pool, nullptr, kept) == APR_SUCCESS) return Pool(pool, {.kept = true});
+        Kept().GiveBack();
+        throw std::bad_alloc();
+    }
+    // A pool with an allocator of its own gives its memory back at once.
+    return Pool(apr_allocator_owner_get(svn_pool_create_allocator(FALSE)), {.kept = false});
 }
 
 void Check(svn_error_t* error) {

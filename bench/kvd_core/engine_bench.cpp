@@ -147,13 +147,15 @@ double TreesAgainstGnuDiff() {
     return ours / GnuDiffSeconds(QStringList("-rq") + roots);
 }
 
+// The memory targets come first: the engine keeps the memory of one comparison for the next, and memory kept from an
+// earlier target would not show in a later one's peak.
 const SpeedTarget kTargets[] = {
+    {"Peak memory for 100,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(100'000); }},
+    {"Peak memory for 1,000,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(kMillion); }},
     {"Loading and comparing 100,000 lines: against GNU diff", 3, [] { return LoadAgainstGnuDiff(100'000); }},
     {"Loading and comparing 1,000,000 lines: against GNU diff", 3, [] { return LoadAgainstGnuDiff(kMillion); }},
     {"Loading and comparing two translations of 8,600 lines, 3,000 of them changed: against GNU diff", 3,
      RepetitiveAgainstGnuDiff},
-    {"Peak memory for 100,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(100'000); }},
-    {"Peak memory for 1,000,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(kMillion); }},
     {"Unrelated files of 20,000 lines: against an edited pair", 50, [] { return UnrelatedAgainstEdited(20'000); }},
     {"Unrelated files of 1,000,000 lines: against an edited pair", 50, [] { return UnrelatedAgainstEdited(kMillion); }},
     {"1,000,000 lines and the same shuffled: against an edited pair", 50, ShuffledAgainstEdited},
