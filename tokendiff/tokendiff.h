@@ -37,9 +37,9 @@ struct Hunk {
 };
 
 // The hunks cover every sequence from end to end, in order, and are the library's over the whole sequences. Its work
-// grows with the number of differences times the length and cannot be cut off, so two sequences that it would take
-// too long over reach it in pieces: the time stays near linear, and the hunks stay true but may not be the fewest.
-// Three are always compared whole. Throws std::bad_alloc when the library fails.
+// grows with the number of differences times the length and cannot be cut off, so sequences that it would take too
+// long over reach it in pieces: the time stays near linear, and the hunks stay true but may not be the fewest.
+// Throws std::bad_alloc when the library fails.
 std::vector<Hunk> Compare(Tokens original, Tokens modified);
 std::vector<Hunk> Compare(Tokens original, Tokens modified, Tokens latest);
 

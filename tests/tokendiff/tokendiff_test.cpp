@@ -113,15 +113,15 @@ TEST(TokenDiff, LongSequencesKeepWhatTheyHaveInCommon) {
 }
 
 // The library would take too long over these, which have no anchors and too many differences, so they are compared
-// window by window.
+// piece by piece.
 TEST(TokenDiff, LongSequencesWithLittleInCommonAreCoveredToo) {
     std::mt19937 random(3);
     const Sequence original = RandomSequence(random, 30'000, 1'000'000);
     Sequence shuffled = original;
     std::ranges::shuffle(shuffled, random);
-    CheckComparison({original, Sequence(original.rbegin(), original.rend())});
-    CheckComparison({original, shuffled});
+    CheckComparison({original, Sequence(original.rbegin(), original.rend()), shuffled});
     CheckComparison({RandomSequence(random, 30'000, 20), RandomSequence(random, 15'000, 20)});
+    CheckComparison({{}, original, shuffled});
 }
 
 }  // namespace
