@@ -29,7 +29,7 @@ function(telvaro_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# telvaro_library(<name> [PCH core|widgets|tests] [MOC] [PUBLIC <library>...] [PRIVATE <library>...])
+# telvaro_library(<name> [PCH core|widgets|core_tests|tests] [MOC] [PUBLIC <library>...] [PRIVATE <library>...])
 # SVG files in the folder's icons/ become the resources ":/<name>/icons/*.svg".
 function(telvaro_library name)
     cmake_parse_arguments(ARG "MOC" "PCH" "PUBLIC;PRIVATE" ${ARGN})

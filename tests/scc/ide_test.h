@@ -7,7 +7,7 @@
 
 #include "platform/cache_lock.h"
 #include "tests/scc/test_ide.h"
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 
 #include "client/dialogs/controls/project_tree_view.h"
 #include "client/dialogs/controls/sel_list_ctrl.h"
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 namespace ryx {
 namespace {

@@ -9,7 +9,7 @@
 #include "client/dialogs/projects/set_working_folder_dlg.h"
 #include "platform/files.h"
 #include "tests/support/sandbox.h"
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 namespace ryx {
 namespace {

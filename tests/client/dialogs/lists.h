@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "client/dialogs/controls/sel_list_ctrl.h"
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 namespace test {
 

@@ -2,7 +2,7 @@
 
 #include <QMap>
 
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 namespace test {
 

@@ -13,7 +13,7 @@
 #include "kvd/kvdm/top_level_window.h"
 #include "kvd/kvdmgui/views/edit_window.h"
 #include "tests/support/sandbox.h"
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 // Works a real kvdm window as a user would. A side is "left", "center" or "right".
 namespace test {

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/settings_file.h"
 #include "tests/support/sandbox.h"
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 namespace kvdmgui {
 namespace {

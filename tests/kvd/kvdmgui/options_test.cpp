@@ -7,7 +7,7 @@
 #include "kvd/kvdmgui/kvdmgui.h"
 #include "kvd/kvdmgui/options/options_dialog.h"
 #include "platform/settings_file.h"
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 namespace kvdmgui {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 #include <deque>
 #include <iostream>

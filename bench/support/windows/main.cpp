@@ -4,7 +4,7 @@
 
 #include "bench/support/speed_target.h"
 #include "tests/support/sandbox.h"
-#include "tests/support/widgets.h"
+#include "tests/support/windows/widgets.h"
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
