@@ -6,7 +6,8 @@
 
 // Under AddressSanitizer: its leak checker takes a thread-local block of a loaded library that happens to start 16
 // bytes into a page for one with a header in front, and crashes on the range that it reads from there. The provider
-// keeps no pointer in its thread-locals, so its blocks need not be tracked.
+// keeps no pointer in its thread-locals, so its blocks need not be tracked. The sanitizer asks for this very name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
