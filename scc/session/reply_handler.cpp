@@ -76,7 +76,7 @@ Outcome ReplyHandler::DispatchReply(const CProtocolMessage& reply, const CProtoc
 }
 
 // The server may spell a project in another case than its folder has, so the subject's own folder is what counts. A
-// reply about another file than the request's has already been refused.
+// reply about another file than the request's, or beside the project that it asked for, has already been refused.
 std::optional<WorkingFile> ReplyHandler::Locate(const FileReply& reply) const {
     const WorkingFile& subject = subject_.file;
     if (!subject.name.isEmpty()) return subject;

@@ -177,14 +177,23 @@ TEST_F(SccCommands, HostileRepliesReachNoFile) {
     const auto file = [](const QString& project, const QString& name) {
         return WireMessage{203, {{"Project", project}, {"File", name}, {"Version", "1"}}, "evil"};
     };
-    server.AnswerNextWithStream(111, {file("$/App/../..", "x"), file("$/App", "../x"), file("$/Lib", "ok"), {300}});
+    server.AnswerNextWithStream(
+        111, {file("$/App/../..", "x"), file("$/App", "../x"), file("$/Lib", "ok"), file("$/App/sub", "x"), {300}});
     EXPECT_EQ(host->Get({Path()}, SCC_GET_ALL), kFailed);
     server.AnswerNext(105, file("$/App", "other"));
     EXPECT_EQ(host->Get(Paths({"a"})), kFailed);
     EXPECT_THAT(Entries(HomePath()), ElementsAre("work"));
-    EXPECT_THAT(Entries(HomePath("work")), ElementsAre("App", "Lib"));
+    EXPECT_THAT(Entries(HomePath("work")), ElementsAre("App"));
     EXPECT_THAT(Entries(Local()), ElementsAre("a"));
     EXPECT_EQ(Contents(Local("a")), "a");
+    EXPECT_THAT(output, Contains("Refused an illegal name from the server: $/Lib/ok"));
+
+    // A recursive request takes in the subprojects, and nothing beside them.
+    server.AnswerNextWithStream(111, {file("$/App/sub", "x"), file("$/Lib", "ok"), file("$/App", "a"), {300}});
+    EXPECT_EQ(host->Get({Path()}, SCC_GET_ALL | SCC_GET_RECURSIVE), kFailed);
+    EXPECT_EQ(Contents(Local("sub/x")), "evil");
+    EXPECT_EQ(Contents(Local("a")), "evil");
+    EXPECT_THAT(Entries(HomePath("work")), ElementsAre("App"));
 }
 
 TEST_F(SccCommands, AMergeTakesItsBaselineOnlyFromAReplyAboutItsOwnFile) {

@@ -108,6 +108,7 @@ inline constexpr QLatin1String kOriginalSize("Original-Size");
 inline constexpr QLatin1String kPassword("Password");
 inline constexpr QLatin1String kProject("Project");
 inline constexpr QLatin1String kProtocolVersion("Protocol-Version");
+inline constexpr QLatin1String kRecursive("Recursive");
 inline constexpr QLatin1String kSendChecksum("Send-Checksum");
 inline constexpr QLatin1String kSendShareInfo("Send Share Info");
 inline constexpr QLatin1String kShareProject("Share-Project");

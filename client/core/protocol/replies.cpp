@@ -90,6 +90,25 @@ std::optional<LocalCopyProperties> DescribeLocalCopy(const CFileRecord* record, 
                                .modified = record && record->localDate && !record->IsUnchanged(*local)};
 }
 
+// Any file but those that the request asked for would be a change that nobody wanted.
+bool IsAskedFor(const FileReply& file, const CProtocolMessage& request) {
+    const QString target = NormalizeDatabasePath(request.Value(header::kShareProject));
+    switch (request.code) {
+        case Code::GetProject:
+        case Code::CheckOutProject:
+            return request.Has(header::kRecursive) ? IsWithinProject(file.project, request.Project())
+                                                   : EqualsIgnoringCase(file.project, request.Project());
+        // The copy may be named in the project that it was shared from, or in the one that it was shared to.
+        case Code::ShareFile:
+            return EqualsIgnoringCase(file.name, request.File()) &&
+                   (EqualsIgnoringCase(file.project, request.Project()) || EqualsIgnoringCase(file.project, target));
+        case Code::ShareProject: return IsWithinProject(file.project, target);
+        default:
+            return !request.File().isEmpty() &&
+                   EqualsIgnoringCase(JoinDatabasePath(file.project, file.name), request.Path());
+    }
+}
+
 }  // namespace
 
 std::vector<DatabaseEntry> ParseDatabases(const CProtocolMessage& greeting) {
@@ -156,12 +175,7 @@ std::optional<FileReply> ParseFileReply(const CProtocolMessage& reply, const CPr
         if (!IsSafeName(version)) return std::nullopt;
         file.version = LeadingInt(version);
     }
-    if (!IsSafeDatabasePath(file.project) || !IsSafeName(file.name)) return std::nullopt;
-    // A request for one file is answered about that file, save a share, whose copy lies in another project. Any other
-    // name would make the reply change a file that nobody asked for.
-    const bool forOneFile = !request.File().isEmpty() && request.code != Code::ShareFile;
-    if (forOneFile && !EqualsIgnoringCase(JoinDatabasePath(file.project, file.name), request.Path()))
-        return std::nullopt;
+    if (!IsSafeDatabasePath(file.project) || !IsSafeName(file.name) || !IsAskedFor(file, request)) return std::nullopt;
     return file;
 }
 

@@ -7,7 +7,6 @@ namespace ryx::requests {
 namespace {
 
 constexpr QLatin1String kKeepCheckedOut("Keep-Checked-Out");
-constexpr QLatin1String kRecursive("Recursive");
 constexpr QLatin1String kSendCheckoutProject("Send-Checkout-Project");
 
 // Adds headers in the order of the calls.
@@ -110,7 +109,7 @@ CProtocolMessage GetProject(const QString& project, const GetProjectOptions& opt
         .If(options.checkoutProject, kSendCheckoutProject, {})
         .IfAny(header::kLabel, options.label)
         .If(options.ignoreRemoteDates, header::kIgnoreRemoteDates)
-        .If(options.recursive, kRecursive);
+        .If(options.recursive, header::kRecursive);
 }
 
 CProtocolMessage CheckOutProject(const QString& project, const QString& cookie) {
@@ -204,7 +203,7 @@ CProtocolMessage ShareProject(const QString& project, const QString& target, con
         .Add(kSendCheckoutProject)
         .IfAny("New Project Name", options.newName)
         .If(options.branch, header::kBranchAfterShare)
-        .If(options.recursive, kRecursive);
+        .If(options.recursive, header::kRecursive);
 }
 
 CProtocolMessage GetFileHistory(const QString& project, const QString& file) {
@@ -214,7 +213,7 @@ CProtocolMessage GetFileHistory(const QString& project, const QString& file) {
 CProtocolMessage GetProjectHistory(const QString& project, const ProjectHistoryOptions& options) {
     return Builder(Code::GetProjectHistory, project)
         .AskForActions()
-        .If(options.recursive, kRecursive)
+        .If(options.recursive, header::kRecursive)
         .If(!options.includeFiles, "Ignore-Files")
         .IfAny("From-Date", options.fromDate)
         .IfAny("To-Date", options.toDate);
@@ -226,7 +225,7 @@ CProtocolMessage GetProperties(const QString& project, const QString& file) {
 
 CProtocolMessage SearchCheckOuts(const QString& project, bool recursive, const std::optional<QString>& user) {
     return Builder(Code::SearchCheckOuts, project)
-        .If(recursive, kRecursive)
+        .If(recursive, header::kRecursive)
         .If(user.has_value(), "Search String", user.value_or(QString()));
 }
 

@@ -221,6 +221,46 @@ TEST(Replies, CutOffBodiesGiveTheWholeEntries) {
     EXPECT_THAT(ParseCheckedOutFiles(Lines("bob|$//a|ann|")), ElementsAre(FoundFile{"$/a", "bob"}));
 }
 
+TEST(Replies, AFileReplyStaysInsideWhatItsRequestAskedFor) {
+    const CProtocolMessage whole = requests::GetProject("$/A", {});
+    const CProtocolMessage recursive = requests::GetProject("$/A", {.recursive = true});
+    const CProtocolMessage checkOut = requests::CheckOutProject("$/A", cookie::kCheckoutFiles);
+    const CProtocolMessage shareFile = requests::ShareFile("$/S", "f", "$/T", false);
+    const CProtocolMessage shareProject = requests::ShareProject("$/S", "$/T", {.recursive = true});
+    const CProtocolMessage oneFile = requests::GetFile("$/A", "f");
+    const struct {
+        const CProtocolMessage& request;
+        QString project;
+        QString file;
+        bool answers;
+    } cases[] = {
+        {whole, "$/a", "x", true},
+        {whole, "$/A/Sub", "x", false},
+        {whole, "$/B", "x", false},
+        {recursive, "$/A/Sub", "x", true},
+        {recursive, "$/AB", "x", false},
+        {recursive, "$/", "x", false},
+        {checkOut, "$/A", "x", true},
+        {checkOut, "$/B", "x", false},
+        {shareFile, "$/t", "F", true},
+        {shareFile, "$/S", "f", true},
+        {shareFile, "$/T", "g", false},
+        {shareFile, "$/U", "f", false},
+        {shareProject, "$/T/S", "x", true},
+        {shareProject, "$/T/S/Sub", "x", true},
+        {shareProject, "$/S", "x", false},
+        {shareProject, "$/TS", "x", false},
+        {oneFile, "$/A", "F", true},
+        {oneFile, "$/A", "g", false},
+        {requests::GetFileList("$/A", {}), "$/A", "x", false},
+    };
+    for (const auto& [request, project, file, answers] : cases) {
+        const CProtocolMessage reply{Code::FileContents, {{"Project", project}, {"File", file}, {"Version", "1"}}};
+        EXPECT_EQ(ParseFileReply(reply, request).has_value(), answers)
+            << static_cast<int>(request.code) << ' ' << project << '/' << file;
+    }
+}
+
 TEST(Replies, AProjectListLeavesOutWhatIsUnsafeOrEndless) {
     const auto list = ParseProjectList(Lines("$/|..|Below|||A|x/y|||B|||"), 0).value();
     EXPECT_THAT(list.refusedNames, ElementsAre("..", "x/y"));

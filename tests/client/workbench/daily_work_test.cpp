@@ -194,6 +194,43 @@ TEST_F(DailyWork, AGetWritesOnlyTheFileThatItAskedFor) {
     EXPECT_EQ(Contents(Local("App/b.txt")), kEdited);
 }
 
+// A project whose working folder holds no file is asked for whole, and the server's stream names each file itself.
+TEST_F(DailyWork, AProjectAskedForWholeWritesOnlyItsOwnFiles) {
+    app.settings.Set(kRecurseProjects, true);
+    server.AddFile("$/App/Lib/Deep/e.txt", kFirst);
+    Session().Tree().InsertProjectPath("$/App/Lib/Deep");
+    const auto sent = [](int code, const QString& project, const QString& name) {
+        return WireMessage{.code = code,
+                           .headers = {{"Project", project}, {"File", name}, {"Version", "2"}},
+                           .body = code == 203 ? "server" : ""};
+    };
+    server.AnswerNextWithStream(111, {sent(203, "$/App/Lib", "c.txt"),
+                                      sent(203, "$/App", "b.txt"),
+                                      sent(203, "$/App/Lib/Deep", "x.txt"),
+                                      {.code = 300}});
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Contents(Local("App/Lib/c.txt")), "server");
+    EXPECT_EQ(Contents(Local("App/Lib/Deep/e.txt")), kFirst);
+    EXPECT_EQ(Contents(Local("App/b.txt")), kFirst);
+    EXPECT_FALSE(QFile::exists(Local("App/Lib/Deep/x.txt")));
+    EXPECT_THAT(StatusLines(), Contains("Refused an illegal name from the server: $/App/b.txt"));
+    EXPECT_THAT(StatusLines(), Contains("Refused an illegal name from the server: $/App/Lib/Deep/x.txt"));
+
+    ASSERT_TRUE(QDir(Local("App/Lib/Deep")).removeRecursively());
+    server.AnswerNextWithStream(115, {sent(203, "$/App/Lib/Deep", "e.txt"),
+                                      sent(304, "$/App/Lib/Deep", "e.txt"),
+                                      sent(203, "$/App", "b.txt"),
+                                      sent(304, "$/App", "b.txt"),
+                                      {.code = 300}});
+    SelectProject("$/App/Lib");
+    Run(Command::CheckOut);
+    EXPECT_EQ(Contents(Local("App/Lib/Deep/e.txt")), "server");
+    EXPECT_EQ(Session().Tree().FindFile("$/App/Lib/Deep", "e.txt")->checkedOutUser, "ann");
+    EXPECT_EQ(Contents(Local("App/b.txt")), kFirst);
+    SelectProject("$/App");
+    EXPECT_EQ(Status("b.txt") + Cell("b.txt", FileColumn::User) + Cell("b.txt", FileColumn::LocalVersion), "1");
+}
+
 TEST_F(DailyWork, CancelAtAModifiedCopyEndsTheGetInEveryProject) {
     app.settings.Set(kRecurseProjects, true);
     Run(Command::GetLatestVersion);

@@ -214,6 +214,32 @@ TEST_F(Structure, SharesAWholeProjectAndBranchesItRecursivelyEvenWithoutShareIco
     for (const char* path : {"$/App/a.txt", "$/App/Lib/c.txt"}) EXPECT_EQ(server.Links(path).size(), 1) << path;
 }
 
+TEST_F(Structure, ASharedFileOrProjectWritesOnlyWhatWasShared) {
+    const auto sent = [](const QString& project, const QString& name) {
+        return WireMessage{
+            .code = 203, .headers = {{"Project", project}, {"File", name}, {"Version", "1"}}, .body = "server"};
+    };
+    SelectProject("$/App/Lib");
+    QDialog& files = OpenShareOn("$/App");
+    SelectInList(files, "offeredFiles", {"a.txt"});
+    Click(files, "add");
+    server.AnswerNext({116, "a.txt"}, sent("$/App", "b.txt"));
+    Accept(files);
+    Settle();
+    EXPECT_FALSE(QFile::exists(Local("App/b.txt")));
+    EXPECT_THAT(Rows(), ElementsAre("c.txt"));
+
+    SelectProject("$/Web");
+    QDialog& project = OpenShareOn("$/App");
+    ExpectAnswer("createProjectDlg", {{"name", "Copy"}});
+    server.AnswerNextWithStream(125, {sent("$/Web/Copy", "a.txt"), sent("$/App", "b.txt"), {.code = 300}});
+    Accept(project);
+    Settle();
+    EXPECT_EQ(Contents(Local("Web/Copy/a.txt")), "server");
+    EXPECT_FALSE(QFile::exists(Local("App/b.txt")));
+    EXPECT_EQ(std::ranges::count(StatusLines(), "Refused an illegal name from the server: $/App/b.txt"), 2);
+}
+
 TEST_F(Structure, DeploysAProjectAtOnceButAsksAboutFiles) {
     SelectProject("$/Web");
     Run(Command::WebDeploy);
