@@ -11,6 +11,8 @@
 
 #include <QDeadlineTimer>
 
+#include "platform/keep_alive.h"
+
 namespace scc {
 namespace {
 
@@ -78,6 +80,7 @@ bool BlockingSocket::ConnectTo(const ryx::Endpoint& peer) {
 
         const int on = 1;
         ::setsockopt(socket_.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        platform::ProbeWhenSilent(socket_.Get());
         return true;
     }
     return false;

@@ -11,6 +11,7 @@
 #include "scc/session/blocking_socket.h"
 #include "tests/scc/ide_test.h"
 #include "tests/support/proxy.h"
+#include "tests/support/sockets.h"
 #include "tests/support/wait.h"
 
 namespace test {
@@ -152,6 +153,20 @@ TEST_F(SccConnection, GoesThroughAProxy) {
     scc::BlockingSocket socket(1min);
     EXPECT_FALSE(socket.Connect({forbidden.Host(), forbidden.Port()}, {{"127.0.0.1", proxy.Port()}}));
     EXPECT_NE(socket.Complaint(), "");
+}
+
+// A server whose machine goes down sends nothing more, and only the system's probes can tell that from a slow one.
+TEST_F(SccConnection, AConnectionEndsWhenTheServerVanishesWithoutAWord) {
+    Open();
+    EXPECT_THAT(KeepAliveOfConnectionsTo(server.Port()), ElementsAre(testing::Truly(EndsWhenThePeerVanishes)));
+
+    const Proxy proxy(server.Port());
+    Set("Use HTTP Proxy", "yes");
+    Set("Proxy", "127.0.0.1");
+    Set("Proxy Port", QString::number(proxy.Port()));
+    Open();
+    EXPECT_THAT(KeepAliveOfConnectionsTo(server.Port()), IsEmpty());
+    EXPECT_THAT(KeepAliveOfConnectionsTo(proxy.Port()), ElementsAre(testing::Truly(EndsWhenThePeerVanishes)));
 }
 
 TEST_F(SccConnection, AReconnectResumesWithTheInterruptedStep) {

@@ -4,6 +4,7 @@
 #include <QNetworkProxy>
 
 #include "client/core/protocol/request_writer.h"
+#include "platform/keep_alive.h"
 
 namespace ryx {
 namespace {
@@ -75,6 +76,7 @@ void CServerSocket::Close() {
 void CServerSocket::OnConnect(const Endpoint& server) {
     established_ = true;
     socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    platform::ProbeWhenSilent(static_cast<int>(socket_.socketDescriptor()));
     if (tunnel_) upload_.Queue(socket_.write(ProxyTunnel::ConnectRequest(server)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/client/core/test_client.h"
 #include "tests/support/proxy.h"
+#include "tests/support/sockets.h"
 
 namespace ryx {
 namespace {
@@ -114,6 +115,18 @@ TEST_F(SessionTest, TunnelsThroughARealProxy) {
     Settle();
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_TRUE(user.messages[0].startsWith("The HTTP Proxy returned:\n<")) << user.messages[0];
+}
+
+// A server whose machine goes down sends nothing more, and only the system's probes can tell that from a slow one.
+TEST_F(SessionTest, AConnectionEndsWhenTheServerVanishesWithoutAWord) {
+    LogIn();
+    EXPECT_THAT(KeepAliveOfConnectionsTo(server.Port()), ElementsAre(testing::Truly(EndsWhenThePeerVanishes)));
+
+    const Proxy proxy(server.Port());
+    UseProxy(proxy, app.settings);
+    LogIn();
+    EXPECT_THAT(KeepAliveOfConnectionsTo(server.Port()), IsEmpty());
+    EXPECT_THAT(KeepAliveOfConnectionsTo(proxy.Port()), ElementsAre(testing::Truly(EndsWhenThePeerVanishes)));
 }
 
 TEST_F(SessionTest, EveryReplyEndsItsRequestOnce) {
