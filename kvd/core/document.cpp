@@ -68,13 +68,12 @@ void KVD_DOC::Save(const std::string& path) const {
 }
 
 bool KVD_DOC::HoldsNull() const {
-    return std::ranges::any_of(lines_, [&](LineRef line) {
-        return store_.Terminator(line).starts_with(u'\0') || store_.Text(line).find(u'\0') != std::u16string_view::npos;
-    });
+    return std::ranges::any_of(
+        lines_, [&](LineRef line) { return store_.Whole(line).find(u'\0') != std::u16string_view::npos; });
 }
 
 std::u16string KVD_DOC::WholeText() const {
-    // Text with nulls is binary, or was read in the wrong encoding: what looks like its line ends is content.
+    // Text with nulls keeps each line's own line end, which its comparison took as part of the line.
     const bool verbatim = HoldsNull();
     std::u16string text;
     for (const LineRef& line : lines_) {

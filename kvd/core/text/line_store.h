@@ -26,6 +26,13 @@ public:
     std::u16string_view Terminator(LineRef line) const {
         return {lines_[line].text + lines_[line].length, lines_[line].terminatorLength};
     }
+    // The text and its line end, which lie side by side.
+    std::u16string_view Whole(LineRef line) const {
+        return {lines_[line].text, lines_[line].length + lines_[line].terminatorLength};
+    }
+    // Whether any line holds a null. Such text is binary, or was read in the wrong encoding: what looks like its line
+    // ends is content.
+    bool HoldsNull() const { return holdsNull_; }
 
 private:
     struct Line {
@@ -36,6 +43,7 @@ private:
 
     std::vector<KVD_WBUF> texts_;
     std::vector<Line> lines_;
+    bool holdsNull_ = false;
 };
 
 }  // namespace kvd

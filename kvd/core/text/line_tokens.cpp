@@ -42,18 +42,23 @@ private:
 // Finds the first of the lines so far that equals a given one.
 class LineTable {
 public:
-    LineTable(const LineStore& store, std::uint32_t flags)
-        : store_(store), normalize_(flags), slots_(std::bit_ceil(store.Size() + store.Size() / 4 + 1)) {}
+    LineTable(const LineStore& store, std::uint32_t flags, bool wholeLines)
+        : store_(store),
+          wholeLines_(wholeLines),
+          normalize_(flags),
+          slots_(std::bit_ceil(store.Size() + store.Size() / 4 + 1)) {}
+
+    // What of a line takes part in comparing it.
+    std::u16string_view Compared(LineRef line) const { return wholeLines_ ? store_.Whole(line) : store_.Text(line); }
 
     LineRef FindOrAdd(LineRef line) {
-        const std::u16string_view text = store_.Text(line);
-        const std::u16string_view key = normalizeNew_(text);
+        const std::u16string_view key = normalizeNew_(Compared(line));
         const auto hash = static_cast<std::uint32_t>(qHashBits(key.data(), key.size() * sizeof(char16_t), seed_));
         for (std::size_t index = hash;; ++index) {
             Slot& slot = slots_[index & (slots_.size() - 1)];
             if (slot.line == kNoLine) slot = {hash, line};
             if (slot.line == line) return line;
-            if (slot.hash == hash && normalize_(store_.Text(slot.line)) == key) return slot.line;
+            if (slot.hash == hash && normalize_(Compared(slot.line)) == key) return slot.line;
         }
     }
 
@@ -66,6 +71,7 @@ private:
     };
 
     const LineStore& store_;
+    bool wholeLines_;
     Normalizer normalize_;
     Normalizer normalizeNew_ = normalize_;
     std::size_t seed_ = QHashSeed::globalSeed();
@@ -84,12 +90,15 @@ char16_t FoldCase(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit;
 }
 
-LineTokens::LineTokens(const LineStore& store, std::uint32_t flags) : flags_(flags), tokens_(store.Size()) {
-    LineTable table(store, flags);
+// Text with nulls is saved with each line's own line end, so that what the comparison finds equal must be so byte for
+// byte, whatever the rules for text say.
+LineTokens::LineTokens(const LineStore& store, std::uint32_t flags)
+    : flags_(flags), wholeLines_(store.HoldsNull()), tokens_(store.Size()) {
+    LineTable table(store, wholeLines_ ? 0 : flags, wholeLines_);
     // Files that are compared mostly run alike, so the line after the last match usually saves the search.
     LineRef guess = 0;
     for (LineRef line = 0; line < tokens_.size(); ++line) {
-        const bool guessed = guess < line && Identical(store.Text(guess), store.Text(line));
+        const bool guessed = guess < line && Identical(table.Compared(guess), table.Compared(line));
         const LineRef match = guessed ? guess : table.FindOrAdd(line);
         tokens_[line] = match == line ? line : tokens_[match];
         guess = match + 1;
@@ -97,7 +106,7 @@ LineTokens::LineTokens(const LineStore& store, std::uint32_t flags) : flags_(fla
 }
 
 bool LineTokens::Suits(std::uint32_t flags) const {
-    return (flags & kEqualityFlags) == (flags_ & kEqualityFlags);
+    return wholeLines_ || (flags & kEqualityFlags) == (flags_ & kEqualityFlags);
 }
 
 std::vector<tokendiff::Token> LineTokens::Of(std::span<const LineRef> lines) const {

@@ -11,7 +11,8 @@ namespace kvd {
 
 char16_t FoldCase(char16_t unit);
 
-// Numbers the lines of a store so that two have the same token exactly when they are equal under the compare flags.
+// Numbers the lines of a store so that two have the same token exactly when they are equal under the compare flags, or
+// when the store holds a null, exactly when their units and their line ends are the same.
 class LineTokens {
 public:
     LineTokens(const LineStore& store, std::uint32_t flags);
@@ -22,6 +23,7 @@ public:
 
 private:
     std::uint32_t flags_;
+    bool wholeLines_;
     std::vector<tokendiff::Token> tokens_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 
 #include <QFile>
@@ -78,6 +79,84 @@ TEST_F(DiffFiles, AnUnterminatedLineNeverJoinsTheNextAndAnEmptyFileTakesLines) {
     for (const int document : {0, 2}) Ok(kvd_kvd_save(diff, document, Diff::Path(document).toUtf8()));
     EXPECT_EQ(Contents(Diff::Path(0)), "é\r\n");
     EXPECT_EQ(Contents(Diff::Path(2)).toStdString(), "a\0b\r\né"s);
+}
+
+// Two versions of a small picture, with each kind of line end among its bytes. The second changes a few: one line end
+// for another, a blank and a letter that the rules for text would take as equal, a null that comes and one that goes,
+// and a byte more.
+std::pair<QByteArray, QByteArray> Pictures() {
+    std::mt19937 random(7);
+    QByteArray old = QByteArray::fromStdString("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s);
+    while (old.size() < 2000) old += char(random() % 256);
+    QByteArray changed = old;
+    const struct {
+        int at;
+        std::string before;
+        std::string after;
+    } edits[] = {{1700, "\r", "\r\n"}, {1500, "\0"s, "\n"}, {1200, "x", "\0"s},
+                 {900, "A", "a"},      {700, " ", "\t"},    {300, "\n", "\r"}};
+    for (const auto& [at, before, after] : edits) {
+        old.replace(at, 1, QByteArray::fromStdString(before));
+        changed.replace(at, 1, QByteArray::fromStdString(after));
+    }
+    return {old, changed};
+}
+
+// Such bytes are binary, or were read in the wrong encoding: their lines are equal only where every unit and the line
+// end are, whatever the rules for text say.
+TEST_F(DiffFiles, LinesOfAFileWithANullAreEqualOnlyByteForByte) {
+    constexpr std::uint32_t kText = kAnyLineEnd | kIgnoreWhitespace | kIgnoreCase;
+    const struct {
+        std::string left;
+        std::string right;
+        std::uint32_t flags;
+        bool identical;
+    } cases[] = {
+        {"A\nB\0C\n"s, "A\0B\nC\n"s, kAnyLineEnd, false},
+        {"a\0b\n"s, "a\0b\r\n"s, kText, false},
+        {"a\0b\n"s, "a\0b"s, kAnyLineEnd, false},
+        {"a\0b c\n"s, "a\0b\tc\n"s, kText, false},
+        {"a\0b\n"s, "a\0B\n"s, kText, false},
+        {"a\0b\r\n"s, "a\0b\r\n"s, kText, true},
+        // Text keeps its rules.
+        {"a\nb\r\nc", "a\r\nb\nc\r\n", kAnyLineEnd, true},
+        {"a b\n", "A\tb \r\n", kText, true},
+    };
+    for (const auto& [left, right, flags, identical] : cases) {
+        SCOPED_TRACE(testing::PrintToString(left + " | " + right));
+        const Diff diff = Diff::Of({QByteArray::fromStdString(left), QByteArray::fromStdString(right)}, flags);
+        EXPECT_EQ(diff.BlockCount() == 1 && (diff.GetBlock(0, 0).code & kInBlock) == 0, identical);
+    }
+}
+
+TEST_F(DiffFiles, AMergeThatTakesEveryChangeFromOneSideOfFilesWithNullsSavesThatSide) {
+    Ok(kvdcore_set_encodings("cp1252"));
+    const std::pair<std::string, std::string> pairs[] = {
+        {"A\nB\0C\n"s, "A\0B\nX\n"s},
+        // UTF-16 read a byte at a time, with lines that end in LF and in CR LF.
+        {"\xFF\xFE"
+         "a\0\n\0b\0\n\0"s,
+         "\xFF\xFE"
+         "a\0\r\0\n\0b\0\r\0\n\0"s},
+        {Pictures().first.toStdString(), Pictures().second.toStdString()},
+    };
+    for (const auto& [one, other] : pairs) {
+        for (const auto& [before, after] : {std::pair(one, other), std::pair(other, one)}) {
+            const QByteArray old = QByteArray::fromStdString(before);
+            const QByteArray changed = QByteArray::fromStdString(after);
+            for (const std::uint32_t flags :
+                 {kAnyLineEnd | kInlineChanges, kAnyLineEnd | kIgnoreWhitespace | kIgnoreCase}) {
+                for (const int side : {1, 2}) {
+                    SCOPED_TRACE(testing::PrintToString(after.substr(0, 20)) + " on side " + std::to_string(side) +
+                                 " with flags " + std::to_string(flags));
+                    const Diff diff = Diff::Of({old, side == 1 ? changed : old, side == 2 ? changed : old}, flags);
+                    Ok(kvd_kvd_auto_merge(diff, nullptr));
+                    Ok(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
+                    EXPECT_TRUE(Contents(Diff::Path(0)) == changed);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(DiffFiles, AFailedSaveLeavesTheTargetAndTheModifiedState) {
