@@ -1,14 +1,17 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 
 #include <QFileInfo>
 #include <QProcess>
 
+#include "bench/kvd_core/load_and_compare.h"
 #include "bench/kvd_core/source_text.h"
 #include "bench/support/speed_target.h"
+#include "platform/folders.h"
 #include "tests/kvd/core/diff.h"
 #include "tests/kvd/core/random_text.h"
 
@@ -18,52 +21,66 @@ namespace {
 using kvd::Diff;
 using kvd::Ok;
 
-constexpr std::uint32_t kFlags = kvd::kAnyLineEnd | kvd::kInlineChanges;
-constexpr std::uint32_t kSimplify = 3;
 constexpr int kMillion = 1'000'000;
 
 QStringList EditedPair(int lines) {
     return Diff::WriteAll({SourceText(lines), SourceText(lines, 1, 25)});
 }
 
-double GnuDiffSeconds(const QStringList& arguments) {
-    return Seconds([&] {
-        QProcess diff;
-        diff.setStandardOutputFile(test::HomePath("differences"));
-        diff.start("diff", arguments);
-        EXPECT_TRUE(diff.waitForFinished(-1));
-        EXPECT_EQ(diff.exitCode(), 1);
-    });
+// The shortest of the runs, each a process of its own.
+double ProgramSeconds(const QString& program, const QStringList& arguments, int exitCode, int runs) {
+    return Seconds(
+        [&] {
+            QProcess process;
+            process.setStandardOutputFile(test::HomePath("output"));
+            process.start(program, arguments);
+            EXPECT_TRUE(process.waitForFinished(-1));
+            EXPECT_EQ(process.exitCode(), exitCode);
+        },
+        runs);
 }
 
-// Changes within lines are worked out on demand, so a fair measure has to ask for them all.
-void LoadAndCompare(const QStringList& paths) {
-    const Diff diff(paths, kFlags, kSimplify);
-    Ok(kvd_kvd_enum_from_line(
-        diff, 0, [](auto...) { return 1; }, 1, nullptr));
-    EXPECT_GT(diff.BlockCount(), 0U);
+double GnuDiffSeconds(const QStringList& arguments, int runs = 3) {
+    return ProgramSeconds("diff", arguments, 1, runs);
+}
+
+void LoadAndComparePair(const QStringList& paths) {
+    EXPECT_GT(LoadAndCompare(paths[0].toUtf8(), paths[1].toUtf8()).value_or(0), 1U);
 }
 
 double LoadSeconds(const QStringList& paths) {
-    Ok(kvdcore_set_encodings("cp1252"));
-    return Seconds([&] { LoadAndCompare(paths); });
+    return Seconds([&] { LoadAndComparePair(paths); });
 }
 
-double LoadAgainstGnuDiff(int lines) {
-    const QStringList paths = EditedPair(lines);
-    return LoadSeconds(paths) / GnuDiffSeconds(paths);
+// The two take turns, so that a change in the machine's load meets both. Each measures one run in seconds.
+double ShortestAgainstShortest(int rounds, const std::function<double()>& measure,
+                               const std::function<double()>& base) {
+    std::array<double, 2> best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (int round = 0; round < rounds; ++round) {
+        best[0] = std::min(best[0], measure());
+        best[1] = std::min(best[1], base());
+    }
+    return best[0] / best[1];
+}
+
+// Each run of either side is a fresh process, as a user who opens two files meets it: none reuses the memory that an
+// earlier comparison has left.
+double LoadAgainstGnuDiff(const QStringList& paths) {
+    const QString ours = platform::ProgramFolder() + "/kvd_first_comparison";
+    return ShortestAgainstShortest(
+        5, [&] { return ProgramSeconds(ours, paths, 0, 1); }, [&] { return GnuDiffSeconds(paths, 1); });
 }
 
 // Lines that mostly repeat, with many changes: where splitting at unique lines would miss the fewest changes.
 double RepetitiveAgainstGnuDiff() {
     const auto [before, after] = kvd::TranslationFiles(1700);
-    const QStringList paths = Diff::WriteAll({before, after});
-    return LoadSeconds(paths) / GnuDiffSeconds(paths);
+    return LoadAgainstGnuDiff(Diff::WriteAll({before, after}));
 }
 
 double MemoryAgainstFiles(int lines) {
     const QStringList paths = EditedPair(lines);
-    return PeakBytes([&] { LoadAndCompare(paths); }) / double(QFileInfo(paths[0]).size() + QFileInfo(paths[1]).size());
+    return PeakBytes([&] { LoadAndComparePair(paths); }) /
+           double(QFileInfo(paths[0]).size() + QFileInfo(paths[1]).size());
 }
 
 double UnrelatedAgainstEdited(int lines) {
@@ -98,16 +115,15 @@ double ScreenfulSeconds(int lines) {
     });
 }
 
-// The two take turns, so that a change in the machine's load meets both.
 double AgainstRecompute(const Diff& diff, const std::function<void()>& work, const std::function<void()>& prepare,
                         const std::function<void()>& restore) {
-    std::array<double, 2> best{1e9, 1e9};
-    for (int round = 0; round < 15; ++round) {
-        best[0] = std::min(best[0], Seconds(work, 1, prepare));
+    const auto timeWork = [&] {
+        const double seconds = Seconds(work, 1, prepare);
         if (restore) restore();
-        best[1] = std::min(best[1], Seconds([&] { Ok(kvd_kvd_recompute(diff, kFlags)); }, 1));
-    }
-    return best[0] / best[1];
+        return seconds;
+    };
+    return ShortestAgainstShortest(15, timeWork,
+                                   [&] { return Seconds([&] { Ok(kvd_kvd_recompute(diff, kFlags)); }, 1); });
 }
 
 double EditAgainstRecompute(bool timeUndo) {
@@ -152,8 +168,10 @@ double TreesAgainstGnuDiff() {
 const SpeedTarget kTargets[] = {
     {"Peak memory for 100,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(100'000); }},
     {"Peak memory for 1,000,000 lines: against the files' size", 8, [] { return MemoryAgainstFiles(kMillion); }},
-    {"Loading and comparing 100,000 lines: against GNU diff", 3, [] { return LoadAgainstGnuDiff(100'000); }},
-    {"Loading and comparing 1,000,000 lines: against GNU diff", 3, [] { return LoadAgainstGnuDiff(kMillion); }},
+    {"Loading and comparing 100,000 lines: against GNU diff", 3,
+     [] { return LoadAgainstGnuDiff(EditedPair(100'000)); }},
+    {"Loading and comparing 1,000,000 lines: against GNU diff", 3,
+     [] { return LoadAgainstGnuDiff(EditedPair(kMillion)); }},
     {"Loading and comparing two translations of 8,600 lines, 3,000 of them changed: against GNU diff", 3,
      RepetitiveAgainstGnuDiff},
     {"Unrelated files of 20,000 lines: against an edited pair", 50, [] { return UnrelatedAgainstEdited(20'000); }},
