@@ -2,6 +2,7 @@
 
 #include <apr_xlate.h>
 
+#include <algorithm>
 #include <bit>
 #include <span>
 
@@ -33,6 +34,23 @@ struct Conversion {
     std::size_t bytes = 0;
 };
 
+// Most text is ASCII, which these read as it is. Widening it takes a fraction of the converter's time.
+bool ReadsAsciiAsItIs(const char* encoding) {
+    constexpr const char* kAsciiSupersets[] = {"cp1252", "windows-1252", "latin1", "iso-8859-1", "utf-8", "utf8"};
+    return std::ranges::any_of(kAsciiSupersets, [&](const char* name) { return qstricmp(name, encoding) == 0; });
+}
+
+bool IsAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (const char byte : bytes) any |= static_cast<unsigned char>(byte);
+    return any < 0x80;
+}
+
+Conversion Widen(std::string_view ascii, std::span<char> output) {
+    std::ranges::transform(ascii, reinterpret_cast<char16_t*>(output.data()), [](char byte) { return char16_t(byte); });
+    return {.bytes = ascii.size() * sizeof(char16_t)};
+}
+
 Conversion Convert(const char* from, const char* to, std::string_view input, std::span<char> output) {
     const Pool pool;
     apr_xlate_t* converter = nullptr;
@@ -40,6 +58,7 @@ Conversion Convert(const char* from, const char* to, std::string_view input, std
         qCDebug(EncodingLog, "apr_iconv_open failed");
         return {kUnknownEncoding};
     }
+    if (std::string_view(to) == kInMemory && ReadsAsciiAsItIs(from) && IsAscii(input)) return Widen(input, output);
 
     apr_size_t unread = input.size();
     apr_size_t room = output.size();

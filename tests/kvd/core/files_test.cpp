@@ -41,6 +41,8 @@ TEST_F(DiffFiles, LoadsAndSavesInTheEncodingThatFits) {
     } cases[] = {
         {"cp1252", "\x80\xE9\r\n", "€é\r\n"},
         {"cp1252", "\x80\x81\r\n", "\u0080\u0081\r\n"},
+        // Bytes that ASCII reads otherwise.
+        {"cp037", "K@", ". \r\n", "K@\r%"},
         {nullptr,
          "\xEF\xBB\xBF"
          "a😀\r\n",
