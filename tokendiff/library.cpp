@@ -2,6 +2,7 @@
 
 #include <svn_diff.h>
 #include <svn_pools.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,28 @@ Pool CreatePool() {
     }
     // A pool with an allocator of its own gives its memory back at once.
     return Pool(apr_allocator_owner_get(svn_pool_create_allocator(FALSE)), {.kept = false});
+}
+
+// The allocator maps each 8 KiB node from the system on its own, so a first comparison of long sequences would make
+// thousands of such calls and meet each fresh page alone. The library makes two working pools, each of which takes the
+// first free node that is large enough: two large nodes freed just before are theirs, and the system fills them with
+// huge pages. Kept nodes serve later comparisons, and one that is too small for that gives no reservation.
+constexpr apr_size_t kReservedBytesPerToken = 80;
+constexpr apr_size_t kLeastReservedBytes = apr_size_t(2) << 20;
+constexpr apr_size_t kMostReservedBytes = kMostKeptBytes / 3;
+
+void Reserve(apr_pool_t* pool, std::size_t tokens) {
+    const apr_size_t bytes = std::min(tokens * kReservedBytesPerToken, kMostReservedBytes);
+    if (bytes < kLeastReservedBytes) return;
+    apr_allocator_t* allocator = apr_pool_allocator_get(pool);
+    std::array<apr_memnode_t*, 2> nodes{};
+    for (apr_memnode_t*& node : nodes) {
+        node = apr_allocator_alloc(allocator, bytes);
+        if (node) madvise(node, node->endp - reinterpret_cast<char*>(node), MADV_HUGEPAGE);
+    }
+    for (apr_memnode_t* node : nodes) {
+        if (node) apr_allocator_free(allocator, node);
+    }
 }
 
 void Check(svn_error_t* error) {
@@ -138,6 +161,9 @@ void CompareWithLibrary(std::span<const Tokens> sequences, HunkList& hunks) {
     std::ranges::copy(sequences, rest.begin());
 
     const Pool pool = CreatePool();
+    std::size_t tokens = 0;
+    for (const Tokens sequence : sequences) tokens += sequence.size();
+    Reserve(pool.get(), tokens);
     svn_diff_t* diff = nullptr;
     const auto compare = sequences.size() == 2 ? svn_diff_diff_2 : svn_diff_diff3_2;
     Check(compare(&diff, rest.data(), &kDatasources, pool.get()));

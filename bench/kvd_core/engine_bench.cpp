@@ -68,7 +68,7 @@ double ShortestAgainstShortest(int rounds, const std::function<double()>& measur
 double LoadAgainstGnuDiff(const QStringList& paths) {
     const QString ours = platform::ProgramFolder() + "/kvd_first_comparison";
     return ShortestAgainstShortest(
-        5, [&] { return ProgramSeconds(ours, paths, 0, 1); }, [&] { return GnuDiffSeconds(paths, 1); });
+        9, [&] { return ProgramSeconds(ours, paths, 0, 1); }, [&] { return GnuDiffSeconds(paths, 1); });
 }
 
 // Lines that mostly repeat, with many changes: where splitting at unique lines would miss the fewest changes.
