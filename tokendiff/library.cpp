@@ -67,7 +67,7 @@ Pool CreatePool() {
 // The allocator maps each 8 KiB node from the system on its own, so a first comparison of long sequences would make
 // thousands of such calls and meet each fresh page alone. The library makes two working pools, each of which takes the
 // first free node that is large enough: two large nodes freed just before are theirs, and the system fills them with
-// huge pages. Kept nodes serve later comparisons, and one that is too small for that gives no reservation.
+// huge pages. The pools give the nodes back to the kept memory, where the next long comparison finds them again.
 constexpr apr_size_t kReservedBytesPerToken = 80;
 constexpr apr_size_t kLeastReservedBytes = apr_size_t(2) << 20;
 constexpr apr_size_t kMostReservedBytes = kMostKeptBytes / 3;
