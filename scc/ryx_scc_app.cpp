@@ -21,9 +21,7 @@ CSccContext* CRyxSccApp::FindContext(const void* handle) {
 }
 
 void CRyxSccApp::RemoveContext(const CSccContext& context) {
-    do {
-        session_.CloseProject(context);
-    } while (session_.IsOpen(context));
+    session_.CloseProject(context);
     contexts_.remove_if([&](const CSccContext& other) { return &other == &context; });
 }
 

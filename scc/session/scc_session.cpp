@@ -1,6 +1,6 @@
 #include "scc/session/scc_session.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "client/core/files/lists.h"
 #include "client/core/model/database_path.h"
@@ -61,26 +61,24 @@ Outcome CSccSession::WithReconnect(const std::function<Outcome()>& attempt) {
 }
 
 void CSccSession::AddOpenProject(const CSccContext& context, SccTextOutProc textOut) {
+    Unlist(context);
     openProjects_.push_back({&context, textOut});
     RestoreTextOut();
 }
 
 void CSccSession::CloseProject(const CSccContext& context) {
-    if (const auto open = std::ranges::find(openProjects_, &context, &OpenProject::context);
-        open != openProjects_.end()) {
-        openProjects_.erase(open);
-    }
+    Unlist(context);
     RestoreTextOut();
     DisconnectIfUnused();
+}
+
+void CSccSession::Unlist(const CSccContext& context) {
+    std::erase_if(openProjects_, [&](const OpenProject& open) { return open.context == &context; });
 }
 
 void CSccSession::RestoreTextOut() {
     // The host may free the callback of a project once it is closed.
     user_.SetTextOut(openProjects_.empty() ? nullptr : openProjects_.back().textOut);
-}
-
-bool CSccSession::IsOpen(const CSccContext& context) const {
-    return std::ranges::count(openProjects_, &context, &OpenProject::context) > 0;
 }
 
 void CSccSession::DisconnectIfUnused() {

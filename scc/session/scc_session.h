@@ -44,13 +44,13 @@ public:
     // Makes the attempt again for as long as it loses the connection and the user has it restored.
     Outcome WithReconnect(const std::function<Outcome()>& attempt);
 
-    // Its callback is the one that messages go to, for as long as it is the latest open project.
+    // Its callback is the one that messages go to, for as long as it is the latest open project. A context that is open
+    // already is open once, with this callback in place of its earlier one, which is never called again.
     void AddOpenProject(const CSccContext& context, SccTextOutProc textOut);
     // Disconnects when it was the last one.
     void CloseProject(const CSccContext& context);
     // After a call that handed the user another callback for its own messages.
     void RestoreTextOut();
-    bool IsOpen(const CSccContext& context) const;
     void DisconnectIfUnused();
 
     // An operation holds one share from its first look at a record to its last, but none under a dialog of its own.
@@ -73,6 +73,7 @@ public:
     std::optional<ryx::BugUpdate> checkinBugOptions;
 
 private:
+    void Unlist(const CSccContext& context);
     bool ReconnectPrompt();
     void RefreshOpenProjects();
     void SendKeepAlive();

@@ -258,6 +258,50 @@ TEST_F(SccHosts, MessagesGoOnlyToTheCallbackOfTheLatestProjectStillOpen) {
     EXPECT_THAT(output + heardBySecond + heardByFailed, IsEmpty());
 }
 
+// Opening a project on a context that has one open takes its place, callback and all.
+TEST_F(SccHosts, AContextOpenedAgainHearsOnlyThroughItsLatestCallbackAndOnlyWhileOpen) {
+    static QStringList heardByFirst;
+    static QStringList heardBySecond;
+    const SccTextOutProc first = [](const char* text, int32_t) -> int32_t {
+        heardByFirst << text;
+        return 0;
+    };
+    const SccTextOutProc second = [](const char* text, int32_t) -> int32_t {
+        heardBySecond << text;
+        return 0;
+    };
+    server.AddFile("$/Lib/b", "b");
+    OpenWith({"a"});
+
+    for (const bool uninitialise : {false, true}) {
+        SCOPED_TRACE(uninitialise ? "uninitialised" : "closed");
+        auto twice = std::make_optional<SccHost>(Library().toStdString());
+        twice->auxPath.Set(AuxPath().toStdString());
+        twice->project.Set("$/App");
+        twice->folder.Set(Path());
+        ASSERT_EQ(twice->OpenProject(first), SCC_OK);
+        twice->project.Set("$/Lib");
+        twice->folder.Set(HomePath("work/Lib").toStdString());
+        ASSERT_EQ(twice->OpenProject(second), SCC_OK);
+        heardByFirst.clear();
+        ASSERT_EQ(twice->Get({HomePath("work/Lib/b").toStdString()}), SCC_OK);
+        EXPECT_EQ(Contents(HomePath("work/Lib/b")), "b");
+        EXPECT_THAT(heardBySecond, Contains("Retrieving File: $/Lib/b"));
+        EXPECT_THAT(heardByFirst, IsEmpty());
+
+        if (uninitialise) {
+            twice.reset();
+        } else {
+            ASSERT_EQ(twice->CloseProject(), SCC_OK);
+        }
+        heardBySecond.clear();
+        output.clear();
+        ASSERT_EQ(host->Get(Paths({"a"})), SCC_OK);
+        EXPECT_THAT(output, Contains("Retrieving File: $/App/a"));
+        EXPECT_THAT(heardByFirst + heardBySecond, IsEmpty());
+    }
+}
+
 TEST_F(SccHosts, ACallFromInsideACallSendsNothing) {
     server.AddFile("$/App/sub/b", "b");
     OpenWith({"a"});
