@@ -33,9 +33,8 @@ public:
 
     // Steps, and parts of steps, that several commands share.
     Outcome RequireProject(const FileTask& task);
-    // Settles the task's choice when its local copy is modified. The user is offered `choice` first.
+    // Settles the task's choice when its local copy is modified.
     Outcome AskAboutModifiedCopy(FileTask& task);
-    void OfferChoice(ryx::ModifiedFileChoice choice) { policy_.choice = choice; }
     // Unless the choice is to keep the copy.
     Outcome Fetch(const FileTask& task, int version = 0);
     Answer Send(const FileTask& task, const ryx::CProtocolMessage& request);

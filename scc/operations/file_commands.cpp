@@ -85,9 +85,8 @@ Outcome FileCommands::UncheckoutFiles() {
         const bool keep = IsOn(ryx::kDontReplaceDuringUndo) && workspace_.IsModified(task.file);
         return keep ? Outcome::Skipped : askAboutModifiedCopy_(task);
     };
+    // An edit made since the check-out is handled as in a get: only the choice to overwrite drops it.
     const auto restore = [&](FileTask& task) { return batch_.Fetch(task); };
-    // Undoing brings the database's copy back; a merge would leave the edits that the user meant to drop.
-    batch_.OfferChoice(ryx::ModifiedFileChoice::Overwrite);
     return batch_.Run({}, {requireProject_, confirm, undo, ask, restore});
 }
 

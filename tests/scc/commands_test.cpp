@@ -237,15 +237,39 @@ TEST_F(SccCommands, TheUserDecidesAboutEachModifiedCopy) {
     EXPECT_TRUE(IsReadOnly("keep"));
 }
 
-TEST_F(SccCommands, UndoingACheckOutBringsBackTheDatabasesCopy) {
-    OpenWith({"a"});
-    ASSERT_EQ(host->Checkout(Paths({"a"})), SCC_OK);
-    WriteFile(Local("a"), "edited");
-    output.clear();
-    ASSERT_EQ(host->Uncheckout(Paths({"a"})), SCC_OK);
-    EXPECT_EQ(Contents(Local("a")), "a");
-    EXPECT_TRUE(Status("a") == kClean && IsReadOnly("a"));
-    EXPECT_THAT(output, ElementsAre("Undoing Check Out: $/App/a", "Retrieving File: $/App/a"));
+// Undoing a check-out brings the database's copy back, and only the choice to overwrite drops an edit made meanwhile.
+TEST_F(SccCommands, UndoingACheckOutRestoresAnEditedCopyAsTheSettingsSay) {
+    const struct {
+        const char* choice;  // Unset: as the settings come.
+        QByteArray contents;
+        int32_t status;
+        bool readOnly;  // A merge leaves the file to be edited further.
+    } cases[] = {
+        {nullptr, kMerged, kClean | SCC_STATUS_MODIFIED, false},
+        {"Attempt automatic merge", kMerged, kClean | SCC_STATUS_MODIFIED, false},
+        {"Overwrite", kTheirs, kClean, true},
+        {"Do not overwrite, merge later", kOurs, kClean | SCC_STATUS_MODIFIED, true},
+    };
+    int file = 0;
+    for (const auto& [choice, contents, status, readOnly] : cases) {
+        SCOPED_TRACE(choice ? choice : "as the settings come");
+        const QString name = QString::number(++file);
+        host.reset();
+        if (choice) Set("Handle Modified Local Files", choice);
+        server.AddFile("$/App/" + name, kBase);
+        Open();
+        ASSERT_EQ(host->Checkout(Paths({name})), SCC_OK);
+        WriteFile(Local(name), kOurs);
+        server.CheckIn("$/App/" + name, kTheirs);
+        output.clear();
+
+        ASSERT_EQ(host->Uncheckout(Paths({name})), SCC_OK);
+        EXPECT_EQ(Contents(Local(name)), contents);
+        EXPECT_EQ(Status(name), status);
+        EXPECT_EQ(IsReadOnly(name), readOnly);
+        EXPECT_THAT(server.Holders("$/App/" + name), IsEmpty());
+        EXPECT_THAT(output, Contains("Undoing Check Out: $/App/" + name));
+    }
 }
 
 TEST_F(SccCommands, SettingsKeepTheLocalCopyThroughCheckOutAndUndo) {
