@@ -64,7 +64,7 @@ const StatusQueries::Folder& StatusQueries::FolderFor(const QString& folder) {
     const bool exists =
         session_.Tree().FindProjectItem(project) && (nested_ || !session_.EnsureFileList(project).FoundNothing());
     if (!exists) return folders_[key] = {};
-    return folders_[key] = {project, key == session_.Tree().GetProjectWorkingFolder(project)};
+    return folders_[key] = {project, session_.Tree().IsWorkingFolder(project, key)};
 }
 
 int32_t StatusQueries::StatusOf(const QString& project, const ryx::CFileRecord& record, const QString& path) {

@@ -19,24 +19,52 @@ namespace test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class SccHosts : public IdeTest {
 protected:
+    // A project, and the folder that the IDE opens it in.
+    struct Binding {
+        QString project;
+        QString folder;
+    };
+
     // What the host without Qt prints.
-    std::string RunPlainHost(const QStringList& command, const QString& library = Library()) {
+    std::string RunPlainHost(const QStringList& command, const QString& library = Library(),
+                             const Binding& binding = {"$/App", Local()}) {
         QProcess process;
         process.start(platform::JoinPath(platform::ProgramFolder(), "scc_host"),
-                      QStringList{library, AuxPath(), "$/App", Local()} + command);
+                      QStringList{library, AuxPath(), binding.project, binding.folder} + command);
         EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
         const std::string printed = process.readAllStandardOutput().toStdString();
         EXPECT_EQ(process.exitCode(), printed.find("result -") != std::string::npos)
             << process.readAllStandardError().data();
         return printed;
+    }
+
+    // The client fetches the file into the folder, which it keeps as its project's working folder.
+    void GetWithClient(const QString& path, const QString& folder) {
+        ryx::CRyxApp app;
+        app.LoadSettings();
+        ScriptedUser user;
+        ryx::Session client(app, user);
+        const auto settle = [&] { ASSERT_TRUE(WaitUntil([&] { return client.IsSettled(); })); };
+        client.ConnectToServer({server.Host(), server.Port()}, {.askLogin = false});
+        settle();
+        const auto [project, name] = ryx::SplitAtLastSeparator(path);
+        {
+            const ryx::BusyShare busy = client.BeginBusy();
+            client.Tree().SetWorkingFolder(project, folder);
+        }
+        client.Send(ryx::requests::GetFile(project, name));
+        settle();
+        EXPECT_THAT(user.failures + user.messages, IsEmpty());
     }
 
     static QTimer* FindTimer(const QString& name) {
@@ -146,6 +174,74 @@ TEST_F(SccHosts, WithoutQtOrADisplayMessagesAreTextAndQuestionsCancelled) {
     EXPECT_THAT(RunPlainHost({"get", "a"}), HasSubstr("result -8"));
     Set("Remember Password", "off");
     EXPECT_THAT(RunPlainHost({"get", "a"}), HasSubstr("result -15"));
+}
+
+// However an IDE lays out its folders, each folder that maps to a project keeps the versions of the copies that it
+// holds, so that nothing needs to be asked of a host that has nothing to ask on.
+TEST_F(SccHosts, EveryFolderThatMapsToAProjectKeepsItsVersions) {
+    const struct {
+        const char* layout;
+        Binding binding;
+        QString file;           // As the IDE names it, below the bound folder.
+        QString path;           // As the server has it,
+        QString named;          // and as the folder names it.
+        QString clientsFolder;  // Where the client fetched it first, if it did.
+    } layouts[] = {
+        {"beside the bound folder",
+         {"$/Ledger/Source", HomePath("ide/Source")},
+         "../Tests/totals.csv",
+         "$/Ledger/Tests/totals.csv",
+         "$/Ledger/Tests/totals.csv"},
+        {"spelt in another case",
+         {"$/Books", HomePath("ide/books")},
+         "source/ledger.c",
+         "$/Books/Source/ledger.c",
+         "$/Books/source/ledger.c"},
+        {"stored with a trailing slash",
+         {"$/Mail/Source", HomePath("ide/mail")},
+         "inbox.c",
+         "$/Mail/Source/inbox.c",
+         "$/Mail/Source/inbox.c",
+         HomePath("ide/mail/")},
+    };
+    for (const auto& layout : layouts) {
+        server.AddProject(layout.binding.project);
+        server.AddFile(layout.path, "first");
+    }
+    qunsetenv("QT_QPA_PLATFORM");
+    for (const auto& [layout, binding, file, path, named, clientsFolder] : layouts) {
+        SCOPED_TRACE(layout);
+        // The IDE keeps its own project there.
+        ASSERT_TRUE(QDir().mkpath(binding.folder));
+        const QString local = QDir::cleanPath(binding.folder + '/' + file);
+        const auto run = [&](const QString& command) { return RunPlainHost({command, file}, Library(), binding); };
+        const std::string name = named.toStdString();
+        if (clientsFolder.isEmpty()) {
+            EXPECT_THAT(run("get"), HasSubstr("Retrieving File: " + name + "\nresult 0\n"));
+        } else {
+            GetWithClient(path, clientsFolder);
+        }
+        EXPECT_EQ(Contents(local), "first");
+        EXPECT_THAT(run("status"), HasSubstr("\nstatus 0x0001\nresult 0\n"));
+        EXPECT_THAT(run("checkout"),
+                    AllOf(HasSubstr("Checking Out File: " + name + "\nRetrieving File: " + name + "\nresult 0\n"),
+                          Not(HasSubstr(" status"))));
+        WriteFile(local, "second");
+        EXPECT_THAT(run("checkin"),
+                    AllOf(HasSubstr("Checking In File: " + name + "\nresult 0\n"), Not(HasSubstr(" status"))));
+        EXPECT_EQ(server.Contents(path), "second");
+
+        SccHost ide(Library().toStdString());
+        ide.auxPath.Set(AuxPath().toStdString());
+        ide.project.Set(binding.project.toStdString());
+        ide.folder.Set(binding.folder.toStdString());
+        ASSERT_EQ(ide.OpenProject(TextOut), SCC_OK);
+        ExpectDialog("propertiesDlg", [](QDialog& dialog) {
+            EXPECT_EQ(Child<QLabel>(dialog, "localVersion").text(), "2");
+            dialog.reject();
+        });
+        EXPECT_EQ(ide.Properties(local.toStdString()), SCC_OK);
+    }
 }
 
 TEST_F(SccHosts, TheClientIsStartedFromTheLibrarysOwnFolder) {

@@ -20,8 +20,7 @@ bool StillHolds(const WorkingFile& file, const Fingerprint& sent) {
     return HoldsContents(file.LocalPath(), [&](QByteArrayView contents) { return Fingerprint::Of(contents) == sent; });
 }
 
-void SetLocalVersion(const Workspace& workspace, const WorkingFile& file, int version, std::optional<FileStamp> stamp) {
-    CFileRecord* record = workspace.LocalRecord(file);
+void SetLocalVersion(CFileRecord* record, int version, std::optional<FileStamp> stamp) {
     if (!record) return;
     record->localVersion = version;
     // Without a stamp the file counts as edited.
@@ -43,12 +42,12 @@ void SettleSentFile(const Workspace& workspace, const WorkingFile& file, const F
     const bool readOnly = !leaveWritable && !workspace.IsCheckedOutHere(file);
     if (!reply.contents.isEmpty()) {
         const auto stamp = WriteLocalCopy(path, reply.contents, time, readOnly);
-        return stamp ? SetLocalVersion(workspace, file, version, stamp)
+        return stamp ? SetLocalVersion(workspace.AdoptCopy(file), version, stamp)
                      : workspace.ui.ReportFailure("Unable to open file: " + path);
     }
 
     const auto stamp = StampLocalCopy(path, time);
-    SetLocalVersion(workspace, file, version, stamp);
+    SetLocalVersion(workspace.AdoptCopy(file), version, stamp);
     if (!stamp) {
         const bool client = workspace.app.settings.Owner() == Program::Client;
         workspace.ui.ReportFailure(path +
@@ -77,7 +76,7 @@ void CompleteCheckIn(const Workspace& workspace, const WorkingFile& file, const 
     const int version = reply.version.value_or(kNoVersion);
     if (!StillHolds(file, sent.fingerprint)) {
         // The later edits build on the new version only if the server added nothing of its own.
-        if (reply.contents.isEmpty()) SetLocalVersion(workspace, file, version, std::nullopt);
+        if (reply.contents.isEmpty()) SetLocalVersion(workspace.LocalRecord(file), version, std::nullopt);
     } else if (sent.removeLocalCopy) {
         RemoveLocalCopy(workspace, file);
     } else {

@@ -52,12 +52,11 @@ ReceiveResult Write(const Workspace& workspace, const WorkingFile& file, const F
         return {Failed};
     }
 
-    // A copy in another folder leaves the record to the copy that it describes.
-    if (CFileRecord* record = workspace.LocalRecord(file); record && reply.version) {
+    if (!reply.version) {
+        if (CFileRecord* record = workspace.LocalRecord(file)) record->ForgetLocalVersion();
+    } else if (CFileRecord* record = workspace.AdoptCopy(file)) {
         record->localVersion = *reply.version;
         record->localDate = stamp;
-    } else if (record) {
-        record->ForgetLocalVersion();
     }
     return {Written};
 }

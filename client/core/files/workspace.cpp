@@ -11,7 +11,12 @@ CFileRecord* Workspace::EnsureRecord(const WorkingFile& file) const {
 }
 
 CFileRecord* Workspace::LocalRecord(const WorkingFile& file) const {
-    return file.folder == tree.GetProjectWorkingFolder(file.project) ? Record(file) : nullptr;
+    return tree.IsWorkingFolder(file.project, file.folder) ? Record(file) : nullptr;
+}
+
+CFileRecord* Workspace::AdoptCopy(const WorkingFile& file) const {
+    if (!tree.IsWorkingFolder(file.project, file.folder)) tree.SetWorkingFolder(file.project, file.folder);
+    return LocalRecord(file);
 }
 
 CheckoutMatch Workspace::GetFileCheckoutMatch(const WorkingFile& file) const {

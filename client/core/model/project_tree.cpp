@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QDir>
+
 #include "client/core/model/database_path.h"
 #include "client/core/text.h"
 
@@ -10,6 +12,11 @@ namespace {
 
 QList<QStringView> NamesOf(const QString& path) {
     return QStringView(path).mid(kRootPath.size()).split(u'/', Qt::SkipEmptyParts);
+}
+
+// Local paths compare exactly, but "/work/App/" and "/work//App" name the folder "/work/App".
+bool IsSameFolder(const QString& one, const QString& other) {
+    return QDir::cleanPath(one) == QDir::cleanPath(other);
 }
 
 void InvalidateFileLists(CProjectRecord& project) {
@@ -73,6 +80,10 @@ CFileRecord* ProjectTree::FindFile(const QString& project, const QString& name) 
 QString ProjectTree::GetProjectWorkingFolder(const QString& path) const {
     const CProjectRecord* project = FindProjectItem(path);
     return project ? project->GetWorkingFolder() : QString();
+}
+
+bool ProjectTree::IsWorkingFolder(const QString& path, const QString& folder) const {
+    return IsSameFolder(GetProjectWorkingFolder(path), folder);
 }
 
 QString ProjectTree::ResolveProjectItem(const QString& path) const {
@@ -152,7 +163,7 @@ void ProjectTree::SetWorkingFolder(const QString& path, const QString& folder) {
     if (!project || project->workingFolder == folder) return;
     const QString before = project->GetWorkingFolder();
     project->workingFolder = folder;
-    if (!before.isEmpty() && before != project->GetWorkingFolder()) ForgetVersionsBelow(*project);
+    if (!before.isEmpty() && !IsSameFolder(before, project->GetWorkingFolder())) ForgetVersionsBelow(*project);
     NoteProjectChanged(path);
 }
 

@@ -39,6 +39,8 @@ public:
 
     // Empty for a project that is not in the tree.
     QString GetProjectWorkingFolder(const QString& path) const;
+    // Whether the folder is the project's working folder, however either is spelt.
+    bool IsWorkingFolder(const QString& path, const QString& folder) const;
     // The same for a project that need not be in the tree: below the folder of its nearest ancestor that is.
     QString ResolveProjectItem(const QString& path) const;
 
@@ -56,7 +58,7 @@ public:
     // The same, and each of them must fetch its file list again.
     void RefreshProjects(const QString& path, const ProjectOutline& outline, bool complete = true);
 
-    // When an existing folder is replaced, the files that lay in or below it forget their local versions.
+    // When an existing folder is replaced by another, the files that lay in or below it forget their local versions.
     void SetWorkingFolder(const QString& path, const QString& folder);
 
     void NoteProjectChanged(const QString& path);

@@ -221,7 +221,7 @@ ItemProperties ParseProperties(const CProtocolMessage& reply, const CProtocolMes
         item.checkOuts = ReadCheckOuts(fields, count("Num-Checkouts"));
         item.links = ReadLines(fields, count("Num-Links"));
         // The record's local version is that of the copy in the project's own working folder.
-        const bool recorded = folder == tree.GetProjectWorkingFolder(item.project);
+        const bool recorded = tree.IsWorkingFolder(item.project, folder);
         item.local = DescribeLocalCopy(recorded ? tree.FindFile(item.project, item.file) : nullptr, folder, item.file);
     }
     return item;
