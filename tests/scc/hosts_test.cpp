@@ -48,23 +48,35 @@ protected:
         return printed;
     }
 
+    // The client program's session, logged in as the remembered user.
+    class Client {
+    public:
+        explicit Client(const StandInServer& server) : session(app, user) {
+            session.ConnectToServer({server.Host(), server.Port()}, {.askLogin = false});
+            Settle();
+        }
+        void Settle() {
+            ASSERT_TRUE(WaitUntil([&] { return session.IsSettled(); }));
+        }
+
+        struct App : ryx::CRyxApp {
+            App() { LoadSettings(); }
+        } app;
+        ScriptedUser user;
+        ryx::Session session;
+    };
+
     // The client fetches the file into the folder, which it keeps as its project's working folder.
     void GetWithClient(const QString& path, const QString& folder) {
-        ryx::CRyxApp app;
-        app.LoadSettings();
-        ScriptedUser user;
-        ryx::Session client(app, user);
-        const auto settle = [&] { ASSERT_TRUE(WaitUntil([&] { return client.IsSettled(); })); };
-        client.ConnectToServer({server.Host(), server.Port()}, {.askLogin = false});
-        settle();
+        Client client(server);
         const auto [project, name] = ryx::SplitAtLastSeparator(path);
         {
-            const ryx::BusyShare busy = client.BeginBusy();
-            client.Tree().SetWorkingFolder(project, folder);
+            const ryx::BusyShare busy = client.session.BeginBusy();
+            client.session.Tree().SetWorkingFolder(project, folder);
         }
-        client.Send(ryx::requests::GetFile(project, name));
-        settle();
-        EXPECT_THAT(user.failures + user.messages, IsEmpty());
+        client.session.Send(ryx::requests::GetFile(project, name));
+        client.Settle();
+        EXPECT_THAT(client.user.failures + client.user.messages, IsEmpty());
     }
 
     static QTimer* FindTimer(const QString& name) {
@@ -461,20 +473,15 @@ TEST_F(SccHosts, TheClientAndTheProviderSeeWhatTheOtherSaved) {
     server.AddFile("$/App/theirs", "theirs");
     OpenWith({"ours"});
 
-    ryx::CRyxApp app;
-    app.LoadSettings();
-    ScriptedUser user;
-    ryx::Session client(app, user);
-    const auto settle = [&] { ASSERT_TRUE(WaitUntil([&] { return client.IsSettled(); })); };
-    client.ConnectToServer({server.Host(), server.Port()}, {.askLogin = false});
-    settle();
+    Client running(server);
+    ryx::Session& client = running.session;
     ASSERT_EQ(client.Tree().GetProjectWorkingFolder("$/App"), Local());
     EXPECT_EQ(client.Tree().FindFile("$/App", "ours")->localVersion, 1);
 
     client.Send(ryx::requests::CheckOutFile("$/App", "theirs"));
     // The client holds the cache now, and a status query must not wait for it.
     EXPECT_EQ(Status("ours"), kClean);
-    settle();
+    running.Settle();
     server.ClearRequests();
     EXPECT_EQ(host->Diff(Path("ours"), SCC_DIFF_QD_TIME), SCC_OK);
     EXPECT_THAT(server.Requests(), IsEmpty());
