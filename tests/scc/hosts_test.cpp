@@ -227,20 +227,19 @@ TEST_F(SccHosts, EveryFolderThatMapsToAProjectKeepsItsVersions) {
         ASSERT_TRUE(QDir().mkpath(binding.folder));
         const QString local = QDir::cleanPath(binding.folder + '/' + file);
         const auto run = [&](const QString& command) { return RunPlainHost({command, file}, Library(), binding); };
-        const std::string name = named.toStdString();
+        // What the command says of the file, and its result.
+        const auto says = [&](const char* lines) { return HasSubstr(QString(lines).arg(named).toStdString()); };
         if (clientsFolder.isEmpty()) {
-            EXPECT_THAT(run("get"), HasSubstr("Retrieving File: " + name + "\nresult 0\n"));
+            EXPECT_THAT(run("get"), says("Retrieving File: %1\nresult 0\n"));
         } else {
             GetWithClient(path, clientsFolder);
         }
         EXPECT_EQ(Contents(local), "first");
         EXPECT_THAT(run("status"), HasSubstr("\nstatus 0x0001\nresult 0\n"));
         EXPECT_THAT(run("checkout"),
-                    AllOf(HasSubstr("Checking Out File: " + name + "\nRetrieving File: " + name + "\nresult 0\n"),
-                          Not(HasSubstr(" status"))));
+                    AllOf(says("Checking Out File: %1\nRetrieving File: %1\nresult 0\n"), Not(HasSubstr(" status"))));
         WriteFile(local, "second");
-        EXPECT_THAT(run("checkin"),
-                    AllOf(HasSubstr("Checking In File: " + name + "\nresult 0\n"), Not(HasSubstr(" status"))));
+        EXPECT_THAT(run("checkin"), AllOf(says("Checking In File: %1\nresult 0\n"), Not(HasSubstr(" status"))));
         EXPECT_EQ(server.Contents(path), "second");
 
         SccHost ide(Library().toStdString());
