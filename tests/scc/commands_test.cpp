@@ -395,6 +395,43 @@ TEST_F(SccCommands, ACopyOutsideItsProjectsWorkingFolderNeverGoesInOverAnotherCh
     EXPECT_THAT(b.QueryInfo({theirs.toStdString()}), ElementsAre(kMine));
 }
 
+// A copy written to another folder makes that the project's working folder, and what the cache held of the copies in
+// the folder before then describes none of its files.
+TEST_F(SccCommands, AFolderThatTakesAProjectOverKeepsNoVersionOfTheFolderBefore) {
+    server.AddFile("$/Ledger/Source/invoice.cpp", kBase);
+    server.AddFile("$/Ledger/Source/totals.cpp", kBase);
+    const auto open = [&](SccHost& ide, const char* project, const char* folder) {
+        ide.auxPath.Set(AuxPath().toStdString());
+        ide.project.Set(project);
+        ide.folder.Set(HomePath(folder).toStdString());
+        return ide.OpenProject(TextOut);
+    };
+    SccHost a(Library().toStdString());
+    SccHost b(Library().toStdString());
+    ASSERT_EQ(open(a, "$/Ledger", "wa"), SCC_OK);
+    ASSERT_EQ(open(b, "$/Ledger/Source", "wb"), SCC_OK);
+    const std::string ours = HomePath("wa/Source/invoice.cpp").toStdString();
+    const std::string theirs = HomePath("wb/invoice.cpp").toStdString();
+    ASSERT_EQ(a.Get({ours}), SCC_OK);
+    ASSERT_EQ(b.Checkout({theirs}), SCC_OK);
+    WriteFile(QString::fromStdString(theirs), kTheirs);
+    ASSERT_EQ(b.Checkin({theirs}), SCC_OK);
+    WriteFile(QString::fromStdString(ours), kOurs);
+
+    ASSERT_EQ(a.Get({HomePath("wa/Source/totals.cpp").toStdString()}), SCC_OK);
+    EXPECT_THAT(a.QueryInfo({ours}), ElementsAre(kClean | SCC_STATUS_OUTOFDATE));
+    ASSERT_EQ(a.Checkout({ours}), SCC_OK);
+    EXPECT_THAT(output, Contains("File has \"Unknown\" status and cannot be automatically merged: " +
+                                 QString::fromStdString(ours)));
+    ExpectMessage(
+        "File has \"Unknown\" status: $/Ledger/Source/invoice.cpp\n\nProceed with checkin from project $/Ledger/Source "
+        "?",
+        QMessageBox::No);
+    EXPECT_EQ(a.Checkin({ours}), SCC_OK);
+    EXPECT_EQ(server.Contents("$/Ledger/Source/invoice.cpp"), kTheirs);
+    EXPECT_EQ(Contents(QString::fromStdString(ours)), kOurs);
+}
+
 TEST_F(SccCommands, ACheckOutInAnotherProjectIsUndoneOnlyOnRequest) {
     server.AddFile("$/Lib/a", "a");
     server.Share("$/Lib/a", "$/App");
