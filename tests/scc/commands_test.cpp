@@ -338,20 +338,30 @@ TEST_F(SccCommands, ARefusedCheckInIsSentAgainOnlyWhenItBuildsOnTheLatestAndOnly
     EXPECT_EQ(server.Contents("$/App/a"), "theirs");
 }
 
-// The cache holds one local version per file, which is that of the project's own working folder. A second folder that
-// the IDE binds to the same project must not pass for it.
-TEST_F(SccCommands, ACopyOutsideItsProjectsWorkingFolderNeverGoesInOverAnotherCheckIn) {
-    server.AddFile("$/Ledger/Source/invoice.cpp", kBase);
-    const auto open = [&](SccHost& ide, const char* project, const char* folder) {
+// Two IDEs bind one database project to two folders: one opens "$/Ledger" in "wa", the other "$/Ledger/Source" in "wb".
+class SccTwoFolders : public SccCommands {
+protected:
+    void OpenBoth() {
+        ASSERT_EQ(Open(a, "$/Ledger", "wa"), SCC_OK);
+        ASSERT_EQ(Open(b, "$/Ledger/Source", "wb"), SCC_OK);
+    }
+
+    SCCRTN Open(SccHost& ide, const char* project, const char* folder) {
         ide.auxPath.Set(AuxPath().toStdString());
         ide.project.Set(project);
         ide.folder.Set(HomePath(folder).toStdString());
         return ide.OpenProject(TextOut);
-    };
-    SccHost a(Library().toStdString());
-    SccHost b(Library().toStdString());
-    ASSERT_EQ(open(a, "$/Ledger", "wa"), SCC_OK);
-    ASSERT_EQ(open(b, "$/Ledger/Source", "wb"), SCC_OK);
+    }
+
+    SccHost a{Library().toStdString()};
+    SccHost b{Library().toStdString()};
+};
+
+// The cache holds one local version per file, which is that of the project's own working folder. A second folder that
+// the IDE binds to the same project must not pass for it.
+TEST_F(SccTwoFolders, ACopyOutsideItsProjectsWorkingFolderNeverGoesInOverAnotherCheckIn) {
+    server.AddFile("$/Ledger/Source/invoice.cpp", kBase);
+    OpenBoth();
     const QString ours = HomePath("wa/Source/invoice.cpp");
     const QString theirs = HomePath("wb/invoice.cpp");
     ASSERT_EQ(a.Get({ours.toStdString()}), SCC_OK);
@@ -397,19 +407,10 @@ TEST_F(SccCommands, ACopyOutsideItsProjectsWorkingFolderNeverGoesInOverAnotherCh
 
 // A copy written to another folder makes that the project's working folder, and what the cache held of the copies in
 // the folder before then describes none of its files.
-TEST_F(SccCommands, AFolderThatTakesAProjectOverKeepsNoVersionOfTheFolderBefore) {
+TEST_F(SccTwoFolders, AFolderThatTakesAProjectOverKeepsNoVersionOfTheFolderBefore) {
     server.AddFile("$/Ledger/Source/invoice.cpp", kBase);
     server.AddFile("$/Ledger/Source/totals.cpp", kBase);
-    const auto open = [&](SccHost& ide, const char* project, const char* folder) {
-        ide.auxPath.Set(AuxPath().toStdString());
-        ide.project.Set(project);
-        ide.folder.Set(HomePath(folder).toStdString());
-        return ide.OpenProject(TextOut);
-    };
-    SccHost a(Library().toStdString());
-    SccHost b(Library().toStdString());
-    ASSERT_EQ(open(a, "$/Ledger", "wa"), SCC_OK);
-    ASSERT_EQ(open(b, "$/Ledger/Source", "wb"), SCC_OK);
+    OpenBoth();
     const std::string ours = HomePath("wa/Source/invoice.cpp").toStdString();
     const std::string theirs = HomePath("wb/invoice.cpp").toStdString();
     ASSERT_EQ(a.Get({ours}), SCC_OK);
