@@ -41,4 +41,20 @@ bool CreateFolderPath(const QString& folder) {
     return !folder.isEmpty() && (IsFolder(folder) || QDir().mkpath(folder));
 }
 
+QString FindFolderAsSpelt(const QString& base, const QString& relative) {
+    QString folder = base;
+    bool onDisk = IsFolder(base);
+    for (const QString& name : relative.split('/', Qt::SkipEmptyParts)) {
+        QString next = JoinPath(folder, name);
+        if (onDisk && !IsFolder(next)) {
+            QStringList alike = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+            alike.removeIf([&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) != 0; });
+            onDisk = alike.size() == 1;
+            if (onDisk) next = JoinPath(folder, alike.front());
+        }
+        folder = std::move(next);
+    }
+    return folder;
+}
+
 }  // namespace platform

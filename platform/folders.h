@@ -13,4 +13,8 @@ QString DataFolder();
 // Creates the folder and its missing parents. True when it exists afterwards.
 [[nodiscard]] bool CreateFolderPath(const QString& folder);
 
+// The folder at `relative` below `base`. Where a folder on the way does not exist but one differs from it only in
+// letter case, that one stands in its place, so that a name spelt otherwise makes no second folder beside it.
+QString FindFolderAsSpelt(const QString& base, const QString& relative);
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "client/core/model/database_path.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 
 namespace scc {
 namespace {
@@ -52,7 +53,7 @@ QString PathMapping::MapProjectToLocal(const QString& path) const {
     if (!ryx::IsSafeDatabasePath(path)) return {};
     for (PathMapping root = *this; IsUsable(root); root = Parents(root)) {
         if (const auto rest = PathBelow(root.project, path, Qt::CaseInsensitive)) {
-            return rest->isEmpty() ? root.folder : platform::JoinPath(root.folder, *rest);
+            return rest->isEmpty() ? root.folder : platform::FindFolderAsSpelt(root.folder, *rest);
         }
     }
     return {};

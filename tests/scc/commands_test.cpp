@@ -405,9 +405,9 @@ TEST_F(SccTwoFolders, ACopyOutsideItsProjectsWorkingFolderNeverGoesInOverAnother
     EXPECT_THAT(b.QueryInfo({theirs.toStdString()}), ElementsAre(kMine));
 }
 
-// A copy written to another folder makes that the project's working folder, and what the cache held of the copies in
-// the folder before then describes none of its files.
-TEST_F(SccTwoFolders, AFolderThatTakesAProjectOverKeepsNoVersionOfTheFolderBefore) {
+// A get into a second folder of a bound project writes its copy and records nothing there, so an older copy in that
+// folder never passes for current.
+TEST_F(SccTwoFolders, AGetIntoASecondFolderLeavesTheBoundFolderItsVersions) {
     server.AddFile("$/Ledger/Source/invoice.cpp", kBase);
     server.AddFile("$/Ledger/Source/totals.cpp", kBase);
     OpenBoth();

@@ -66,19 +66,6 @@ protected:
         ryx::Session session;
     };
 
-    // The client fetches the file into the folder, which it keeps as its project's working folder.
-    void GetWithClient(const QString& path, const QString& folder) {
-        Client client(server);
-        const auto [project, name] = ryx::SplitAtLastSeparator(path);
-        {
-            const ryx::BusyShare busy = client.session.BeginBusy();
-            client.session.Tree().SetWorkingFolder(project, folder);
-        }
-        client.session.Send(ryx::requests::GetFile(project, name));
-        client.Settle();
-        EXPECT_THAT(client.user.failures + client.user.messages, IsEmpty());
-    }
-
     static QTimer* FindTimer(const QString& name) {
         const QList<QTimer*> timers = qApp->findChildren<QTimer*>(name);
         const auto running = std::ranges::find_if(timers, &QTimer::isActive);
@@ -188,70 +175,199 @@ TEST_F(SccHosts, WithoutQtOrADisplayMessagesAreTextAndQuestionsCancelled) {
     EXPECT_THAT(RunPlainHost({"get", "a"}), HasSubstr("result -15"));
 }
 
-// However an IDE lays out its folders, each folder that maps to a project keeps the versions of the copies that it
-// holds, so that nothing needs to be asked of a host that has nothing to ask on.
-TEST_F(SccHosts, EveryFolderThatMapsToAProjectKeepsItsVersions) {
+// The cache holds one local version per file, and it describes the copy in one folder: the project's working folder.
+// However the client and IDEs lay out their folders, every copy whose version is recorded stays current, a copy
+// elsewhere reads as not current and cannot be checked in by a host with nothing to ask on, and the edit is what goes
+// in.
+TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayout) {
+    enum Actor { kClient = -1, kFirstIde, kSecondIde };
+    struct Step {
+        int actor;
+        // The host's commands, on paths below its folder; the client's "get" (with a folder below the home folder
+        // after the paths, first made the project's own), "checkout", "checkin", "rename" and "move", on database
+        // paths; and "edit" and "absent", on paths below the home folder.
+        QString command;
+        QStringList arguments;
+        // The end of what the host prints, or the file below the home folder that the client checks in from.
+        QString outcome = {};
+    };
     const struct {
         const char* layout;
-        Binding binding;
-        QString file;           // As the IDE names it, below the bound folder.
-        QString path;           // As the server has it,
-        QString named;          // and as the folder names it.
-        QString clientsFolder;  // Where the client fetched it first, if it did.
+        QStringList files;  // On the server, each holding "first".
+        std::vector<Binding> bindings;
+        std::vector<Step> steps;
+        QString edited;  // The file whose edit goes in.
     } layouts[] = {
-        {"beside the bound folder",
-         {"$/Ledger/Source", HomePath("ide/Source")},
-         "../Tests/totals.csv",
-         "$/Ledger/Tests/totals.csv",
+        {"an IDE's project beside the client's",
+         {"$/Dev/App/a.c", "$/Dev/Lib/l.c"},
+         {{"$/Dev/App", HomePath("ide/App")}},
+         {
+             {kClient, "get", {"$/Dev/App/a.c", "$/Dev/Lib/l.c"}},
+             {kClient, "checkout", {"$/Dev/Lib/l.c"}},
+             {kClient, "edit", {"client/Dev/Lib/l.c"}},
+             {kFirstIde, "get", {"a.c", "../Lib/l.c"}, "Retrieving File: $/Dev/Lib/l.c\nresult 0\n"},
+             {kFirstIde, "status", {"a.c", "../Lib/l.c"}, "status 0x0001\nstatus 0x1023\nresult 0\n"},
+             {kFirstIde, "checkin", {"../Lib/l.c"}, "File has \"Unknown\" status: $/Dev/Lib/l.c\nresult -15\n"},
+             {kClient, "checkin", {"$/Dev/Lib/l.c"}, "client/Dev/Lib/l.c"},
+         },
+         "$/Dev/Lib/l.c"},
+        {"two contexts on nested projects",
+         {"$/Sol/s.c", "$/Sol/Lib/l.c", "$/Sol/Lib/m.c"},
+         {{"$/Sol", HomePath("nested/Sol")}, {"$/Sol/Lib", HomePath("nested/Lib")}},
+         {
+             {kSecondIde, "get", {"l.c", "m.c"}, "Retrieving File: $/Sol/Lib/m.c\nresult 0\n"},
+             {kSecondIde, "checkout", {"l.c"}, "Retrieving File: $/Sol/Lib/l.c\nresult 0\n"},
+             {kClient, "edit", {"nested/Lib/l.c"}},
+             {kFirstIde, "get-all", {}, "result 0\n"},
+             {kFirstIde, "status", {"s.c", "Lib/m.c"}, "status 0x0001\nstatus 0x0021\nresult 0\n"},
+             {kSecondIde, "status", {"m.c"}, "status 0x0001\nresult 0\n"},
+             {kSecondIde, "get", {"m.c"}, "Retrieving File: $/Sol/Lib/m.c\nresult 0\n"},
+             {kSecondIde, "checkin", {"l.c"}, "Checking In File: $/Sol/Lib/l.c\nresult 0\n"},
+             {kSecondIde, "status", {"l.c", "m.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+         },
+         "$/Sol/Lib/l.c"},
+        {"a subproject that the server spells in another case than the IDE's folder",
+         {"$/Case/Src/s.c", "$/Case/Src/t.c"},
+         {{"$/Case", HomePath("ide/case")}},
+         {
+             {kFirstIde, "get", {"src/s.c", "src/t.c"}, "Retrieving File: $/Case/src/t.c\nresult 0\n"},
+             {kFirstIde, "get-all", {}, "result 0\n"},
+             {kClient, "absent", {"ide/case/Src"}},
+             {kFirstIde, "status", {"src/s.c", "src/t.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+             {kFirstIde, "checkout", {"src/s.c"}, "Retrieving File: $/Case/src/s.c\nresult 0\n"},
+             {kClient, "edit", {"ide/case/src/s.c"}},
+             {kFirstIde, "checkin", {"src/s.c"}, "Checking In File: $/Case/src/s.c\nresult 0\n"},
+             {kFirstIde, "status", {"src/s.c"}, "status 0x0001\nresult 0\n"},
+         },
+         "$/Case/Src/s.c"},
+        {"a first copy beside the bound folder",
+         {"$/Ledger/Tests/totals.csv"},
+         {{"$/Ledger/Source", HomePath("ide/Source")}},
+         {
+             {kFirstIde, "get", {"../Tests/totals.csv"}, "Retrieving File: $/Ledger/Tests/totals.csv\nresult 0\n"},
+             {kFirstIde, "status", {"../Tests/totals.csv"}, "status 0x0001\nresult 0\n"},
+             {kFirstIde, "checkout", {"../Tests/totals.csv"}, "Retrieving File: $/Ledger/Tests/totals.csv\nresult 0\n"},
+             {kClient, "edit", {"ide/Tests/totals.csv"}},
+             {kFirstIde, "checkin", {"../Tests/totals.csv"}, "Checking In File: $/Ledger/Tests/totals.csv\nresult 0\n"},
+             {kFirstIde, "status", {"../Tests/totals.csv"}, "status 0x0001\nresult 0\n"},
+         },
          "$/Ledger/Tests/totals.csv"},
-        {"spelt in another case",
-         {"$/Books", HomePath("ide/books")},
-         "source/ledger.c",
-         "$/Books/Source/ledger.c",
-         "$/Books/source/ledger.c"},
-        {"stored with a trailing slash",
-         {"$/Mail/Source", HomePath("ide/mail")},
-         "inbox.c",
-         "$/Mail/Source/inbox.c",
-         "$/Mail/Source/inbox.c",
-         HomePath("ide/mail/")},
+        {"a first copy in a folder spelt in another case",
+         {"$/Books/Source/ledger.c"},
+         {{"$/Books", HomePath("ide/books")}},
+         {
+             {kFirstIde, "get", {"source/ledger.c"}, "Retrieving File: $/Books/source/ledger.c\nresult 0\n"},
+             {kFirstIde, "status", {"source/ledger.c"}, "status 0x0001\nresult 0\n"},
+             {kFirstIde, "checkout", {"source/ledger.c"}, "Retrieving File: $/Books/source/ledger.c\nresult 0\n"},
+             {kClient, "edit", {"ide/books/source/ledger.c"}},
+             {kFirstIde, "checkin", {"source/ledger.c"}, "Checking In File: $/Books/source/ledger.c\nresult 0\n"},
+             {kFirstIde, "status", {"source/ledger.c"}, "status 0x0001\nresult 0\n"},
+         },
+         "$/Books/Source/ledger.c"},
+        {"a folder that the client stored with a trailing slash",
+         {"$/Mail/Source/inbox.c"},
+         {{"$/Mail/Source", HomePath("ide/mail")}},
+         {
+             {kClient, "get", {"$/Mail/Source/inbox.c", "ide/mail/"}},
+             {kFirstIde, "status", {"inbox.c"}, "status 0x0001\nresult 0\n"},
+             {kFirstIde, "checkout", {"inbox.c"}, "Retrieving File: $/Mail/Source/inbox.c\nresult 0\n"},
+             {kClient, "edit", {"ide/mail/inbox.c"}},
+             {kFirstIde, "checkin", {"inbox.c"}, "Checking In File: $/Mail/Source/inbox.c\nresult 0\n"},
+             {kFirstIde, "status", {"inbox.c"}, "status 0x0001\nresult 0\n"},
+         },
+         "$/Mail/Source/inbox.c"},
+        {"a project that the client renames",
+         {"$/Ren/App/a.txt"},
+         {},
+         {
+             {kClient, "get", {"$/Ren/App/a.txt"}},
+             {kClient, "checkout", {"$/Ren/App/a.txt"}},
+             {kClient, "edit", {"client/Ren/App/a.txt"}},
+             {kClient, "rename", {"$/Ren/App", "App2"}},
+             {kClient, "get", {"$/Ren/App2/a.txt"}},
+             {kClient, "absent", {"client/Ren/App2"}},
+             {kClient, "checkin", {"$/Ren/App2/a.txt"}, "client/Ren/App/a.txt"},
+         },
+         "$/Ren/App2/a.txt"},
+        {"a project that the client moves",
+         {"$/Mov/App/a.txt", "$/Mov/Dest/d.txt"},
+         {{"$/Mov/Dest", HomePath("ide/Dest")}},
+         {
+             {kClient, "get", {"$/Mov/App/a.txt"}},
+             {kClient, "checkout", {"$/Mov/App/a.txt"}},
+             {kClient, "edit", {"client/Mov/App/a.txt"}},
+             {kClient, "move", {"$/Mov/App", "$/Mov/Dest"}},
+             {kClient, "get", {"$/Mov/Dest/App/a.txt"}},
+             {kClient, "absent", {"client/Mov/Dest"}},
+             {kFirstIde, "get", {"App/a.txt"}, "result 0\n"},
+             {kFirstIde, "status", {"App/a.txt"}, "status 0x1023\nresult 0\n"},
+             {kClient, "checkin", {"$/Mov/Dest/App/a.txt"}, "client/Mov/App/a.txt"},
+         },
+         "$/Mov/Dest/App/a.txt"},
     };
-    for (const auto& layout : layouts) {
-        server.AddProject(layout.binding.project);
-        server.AddFile(layout.path, "first");
+    for (const auto& row : layouts) {
+        for (const QString& path : row.files) server.AddFile(path, "first");
+        for (const Binding& binding : row.bindings) server.AddProject(binding.project);
     }
     qunsetenv("QT_QPA_PLATFORM");
-    for (const auto& [layout, binding, file, path, named, clientsFolder] : layouts) {
-        SCOPED_TRACE(layout);
-        // The IDE keeps its own project there.
-        ASSERT_TRUE(QDir().mkpath(binding.folder));
-        const QString local = QDir::cleanPath(binding.folder + '/' + file);
-        const auto run = [&](const QString& command) { return RunPlainHost({command, file}, Library(), binding); };
-        // What the command says of the file, and its result.
-        const auto says = [&](const char* lines) { return HasSubstr(QString(lines).arg(named).toStdString()); };
-        if (clientsFolder.isEmpty()) {
-            EXPECT_THAT(run("get"), says("Retrieving File: %1\nresult 0\n"));
-        } else {
-            GetWithClient(path, clientsFolder);
+    Client client(server);
+    ryx::Session& session = client.session;
+    {
+        const ryx::BusyShare busy = session.BeginBusy();
+        session.Tree().SetWorkingFolder("$/", HomePath("client"));
+    }
+    const auto send = [&](ryx::CProtocolMessage request, ryx::RequestContext context = {}) {
+        ASSERT_TRUE(session.Send(std::move(request), std::move(context)));
+        client.Settle();
+    };
+    const auto runClient = [&](const QString& command, const QStringList& arguments, const QString& outcome) {
+        const auto [project, name] = ryx::SplitAtLastSeparator(arguments.value(0));
+        if (command == "get" && !arguments.last().startsWith("$/")) {
+            const ryx::BusyShare busy = session.BeginBusy();
+            session.Tree().SetWorkingFolder(project, HomePath(arguments.last()));
         }
-        EXPECT_EQ(Contents(local), "first");
-        EXPECT_THAT(run("status"), HasSubstr("\nstatus 0x0001\nresult 0\n"));
-        EXPECT_THAT(run("checkout"),
-                    AllOf(says("Checking Out File: %1\nRetrieving File: %1\nresult 0\n"), Not(HasSubstr(" status"))));
-        WriteFile(local, "second");
-        EXPECT_THAT(run("checkin"), AllOf(says("Checking In File: %1\nresult 0\n"), Not(HasSubstr(" status"))));
-        EXPECT_EQ(server.Contents(path), "second");
+        if (command == "get") {
+            for (const QString& path : arguments.filter("$/")) {
+                const auto [parent, file] = ryx::SplitAtLastSeparator(path);
+                send(ryx::requests::GetFile(parent, file));
+            }
+        } else if (command == "checkout") {
+            send(ryx::requests::CheckOutFile(project, name));
+        } else if (command == "checkin") {
+            const auto upload = [&] {
+                const ryx::BusyShare busy = session.BeginBusy();
+                const QString local = session.Locate(project, name).LocalPath();
+                EXPECT_EQ(local, HomePath(outcome));
+                return ryx::ReadUpload(session.App(), local);
+            }();
+            ASSERT_TRUE(upload);
+            send(ryx::requests::CheckIn(project, name, *upload, {}), {.sent = ryx::Fingerprint::Of(upload->contents)});
+        } else if (command == "rename") {
+            send(ryx::requests::Rename(arguments[0], {}, arguments[1]));
+        } else if (command == "move") {
+            send(ryx::requests::Move(arguments[0], {}, arguments[1]));
+        }
+        EXPECT_THAT(client.user.failures, IsEmpty());
+        client.user.failures.clear();
+    };
 
-        SccHost ide(Library().toStdString());
-        ide.auxPath.Set(AuxPath().toStdString());
-        ide.project.Set(binding.project.toStdString());
-        ide.folder.Set(binding.folder.toStdString());
-        ASSERT_EQ(ide.OpenProject(TextOut), SCC_OK);
-        ExpectDialog("propertiesDlg", [](QDialog& dialog) {
-            EXPECT_EQ(Child<QLabel>(dialog, "localVersion").text(), "2");
-            dialog.reject();
-        });
-        EXPECT_EQ(ide.Properties(local.toStdString()), SCC_OK);
+    for (const auto& [layout, files, bindings, steps, edited] : layouts) {
+        SCOPED_TRACE(layout);
+        for (const Binding& binding : bindings) ASSERT_TRUE(QDir().mkpath(binding.folder));
+        for (const auto& [actor, command, arguments, outcome] : steps) {
+            SCOPED_TRACE((command + ' ' + arguments.join(' ')).toStdString());
+            if (command == "edit") {
+                WriteFile(HomePath(arguments[0]), "edited");
+            } else if (command == "absent") {
+                EXPECT_FALSE(QFileInfo::exists(HomePath(arguments[0])));
+            } else if (actor == kClient) {
+                runClient(command, arguments, outcome);
+            } else {
+                EXPECT_THAT(RunPlainHost(QStringList{command} + arguments, Library(), bindings.at(actor)),
+                            testing::EndsWith(outcome.toStdString()));
+            }
+        }
+        EXPECT_EQ(server.Contents(edited), "edited");
     }
 }
 

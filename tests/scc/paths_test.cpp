@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
+
 #include "scc/paths/path_mapping.h"
 #include "scc/paths/project_file.h"
 #include "tests/support/printers.h"
@@ -32,6 +34,22 @@ TEST(PathMapping, MapsBothWaysByWholeNames) {
     const PathMapping root{"$/App", "/projects/Main"};
     EXPECT_EQ(root.MapProjectToLocal("$/APP/Src"), "/projects/Main/Src");
     EXPECT_EQ(root.MapLocalToProject("/projects/main/Src"), "$/main/Src");
+}
+
+// Each folder on the way that exists only in another letter case is taken as it is on disk.
+TEST(PathMapping, FindsTheFolderThatIsThereWhateverTheServersCase) {
+    for (const char* folder : {"ide/src/lib", "ide/Docs", "ide/DOCS", "ide/Tests"})
+        ASSERT_TRUE(QDir().mkpath(HomePath(folder)));
+    const PathMapping root{"$/Case", HomePath("ide")};
+    const struct {
+        QString project;
+        QString local;
+    } cases[] = {
+        {"$/Case/Src/Lib", "ide/src/lib"}, {"$/Case/Src/Lib/New/More", "ide/src/lib/New/More"},
+        {"$/Case/Tests", "ide/Tests"},     {"$/Case/docs", "ide/docs"},  // Two folders would do: neither is the one.
+        {"$/Case/Other", "ide/Other"},
+    };
+    for (const auto& [project, local] : cases) EXPECT_EQ(root.MapProjectToLocal(project), HomePath(local)) << project;
 }
 
 TEST(PathMapping, RefusesWhatLeadsOutside) {

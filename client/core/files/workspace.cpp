@@ -15,7 +15,9 @@ CFileRecord* Workspace::LocalRecord(const WorkingFile& file) const {
 }
 
 CFileRecord* Workspace::AdoptCopy(const WorkingFile& file) const {
-    if (!tree.IsWorkingFolder(file.project, file.folder)) tree.SetWorkingFolder(file.project, file.folder);
+    if (!tree.IsWorkingFolder(file.project, file.folder) && tree.MayTakeFolder(file.project)) {
+        tree.SetWorkingFolder(file.project, file.folder);
+    }
     return LocalRecord(file);
 }
 

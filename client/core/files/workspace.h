@@ -34,9 +34,8 @@ public:
     // The record when its local version and date are those of this copy. They are of the copy in the working folder
     // of the record's project, and of no other folder that an IDE may have bound to the same project.
     CFileRecord* LocalRecord(const WorkingFile& file) const;
-    // The same for a copy that is now of a known version, after making its folder the project's working folder, as
-    // opening the project there does. The records then describe the copies of the folder last written to, and those of
-    // the folder before forget their versions.
+    // The same for a copy that is now of a known version. Where the project may take the copy's folder, that becomes
+    // its working folder; otherwise a copy outside it stays unrecorded.
     CFileRecord* AdoptCopy(const WorkingFile& file) const;
     // Null when the project is not in the tree.
     CFileRecord* EnsureRecord(const WorkingFile& file) const;

@@ -24,6 +24,12 @@ void InvalidateFileLists(CProjectRecord& project) {
     for (const auto& child : project.Children()) InvalidateFileLists(*child);
 }
 
+bool HoldsVersionsBelow(const CProjectRecord& project) {
+    const auto isRecorded = [](const CFileRecord& file) { return file.localVersion != kNoVersion; };
+    const auto holds = [](const auto& child) { return child->workingFolder.isEmpty() && HoldsVersionsBelow(*child); };
+    return std::ranges::any_of(project.Files(), isRecorded) || std::ranges::any_of(project.Children(), holds);
+}
+
 void ForgetVersionsBelow(CProjectRecord& project) {
     project.ForgetLocalVersions();
     for (const auto& child : project.Children()) {
@@ -102,6 +108,11 @@ QString ProjectTree::ResolveProjectItem(const QString& path) const {
     return folder.isEmpty() || missing.isEmpty() ? folder : platform::JoinPath(folder, missing.join('/'));
 }
 
+bool ProjectTree::MayTakeFolder(const QString& path) const {
+    const CProjectRecord* project = FindProjectItem(path);
+    return project && project->workingFolder.isEmpty() && !HoldsVersionsBelow(*project);
+}
+
 std::vector<FoundFile> ProjectTree::CollectFilesByStatus(const QString& path, bool recursive, const QString& user,
                                                          const QString& statusWord) const {
     std::vector<FoundFile> found;
@@ -136,14 +147,23 @@ void ProjectTree::RenameProject(const QString& path, const QString& newName) {
     CProjectRecord* project = FindProjectItem(path);
     if (!project || !project->parent_ || !IsSafeName(newName)) return;
     CProjectRecord& parent = *project->parent_;
+    KeepWorkingFolder(*project);
     Restructure([&] {
-        auto& siblings = parent.children_;
-        const auto place = siblings.begin() + project->Row();
-        std::unique_ptr<CProjectRecord> moved = std::move(*place);
-        siblings.erase(place);
-        moved->name_ = newName;
-        siblings[EnsureChild(parent, newName).Row()] = std::move(moved);
+        std::unique_ptr<CProjectRecord> renamed = Detach(*project);
+        renamed->name_ = newName;
+        Adopt(parent, std::move(renamed));
     });
+}
+
+void ProjectTree::MoveProject(const QString& path, const QString& target) {
+    CProjectRecord* project = FindProjectItem(path);
+    CProjectRecord* parent = FindProjectItem(target);
+    if (!project || !project->parent_ || !parent || parent == project->parent_) return;
+    for (const CProjectRecord* above = parent; above; above = above->parent_) {
+        if (above == project) return;
+    }
+    KeepWorkingFolder(*project);
+    Restructure([&] { Adopt(*parent, Detach(*project)); });
 }
 
 void ProjectTree::MatchProjects(const QString& path, const ProjectOutline& outline, bool complete) {
@@ -184,6 +204,25 @@ void ProjectTree::NoteFileChanged(const QString& project, const QString& name) {
 
 void ProjectTree::NoteReloaded() {
     emit reloaded();
+}
+
+void ProjectTree::KeepWorkingFolder(CProjectRecord& project) {
+    if (project.workingFolder.isEmpty() && HoldsVersionsBelow(project))
+        project.workingFolder = project.GetWorkingFolder();
+}
+
+std::unique_ptr<CProjectRecord> ProjectTree::Detach(CProjectRecord& project) {
+    auto& siblings = project.parent_->children_;
+    const auto place = siblings.begin() + project.Row();
+    std::unique_ptr<CProjectRecord> detached = std::move(*place);
+    siblings.erase(place);
+    return detached;
+}
+
+void ProjectTree::Adopt(CProjectRecord& parent, std::unique_ptr<CProjectRecord> project) {
+    project->parent_ = &parent;
+    CProjectRecord& place = EnsureChild(parent, project->name_);
+    parent.children_[place.Row()] = std::move(project);
 }
 
 CProjectRecord& ProjectTree::EnsureChild(CProjectRecord& parent, const QString& name) {

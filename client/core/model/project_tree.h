@@ -43,6 +43,10 @@ public:
     bool IsWorkingFolder(const QString& path, const QString& folder) const;
     // The same for a project that need not be in the tree: below the folder of its nearest ancestor that is.
     QString ResolveProjectItem(const QString& path) const;
+    // Whether a copy in another folder may make that the project's working folder: only while its folder is inherited
+    // and no copy of it, nor of a project below that takes its folder from it, has its version recorded. Any other
+    // folder is the user's to move, by opening the project elsewhere or setting its working folder.
+    bool MayTakeFolder(const QString& path) const;
 
     std::vector<FoundFile> CollectFilesByStatus(const QString& path, bool recursive, const QString& user,
                                                 const QString& statusWord) const;
@@ -51,7 +55,10 @@ public:
     // Makes the project and its missing ancestors. Null for a path that is unsafe or too deep.
     CProjectRecord* InsertProjectPath(const QString& path);
     void RemoveProject(const QString& path);
+    // A renamed or moved project keeps its record. Where its folder was inherited and holds recorded copies, it keeps
+    // that folder as its own.
     void RenameProject(const QString& path, const QString& newName);
+    void MoveProject(const QString& path, const QString& target);
     // Adds and removes projects below the one at `path` until they are those of the outline. An outline that is not
     // complete says nothing of the projects that it does not name, so then it only adds.
     void MatchProjects(const QString& path, const ProjectOutline& outline, bool complete = true);
@@ -87,6 +94,10 @@ private:
     void Restructure(Change change);
 
     static CProjectRecord& EnsureChild(CProjectRecord& parent, const QString& name);
+    static void KeepWorkingFolder(CProjectRecord& project);
+    static std::unique_ptr<CProjectRecord> Detach(CProjectRecord& project);
+    // Puts the project among the parent's children, in place of any of the same name.
+    static void Adopt(CProjectRecord& parent, std::unique_ptr<CProjectRecord> project);
     static void MatchChildren(CProjectRecord& parent, const ProjectOutline& outline, bool complete);
 
     std::unique_ptr<CProjectRecord> root_;

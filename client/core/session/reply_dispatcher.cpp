@@ -87,7 +87,7 @@ void ReplyDispatcher::OnSuccess() {
             return Say("Password changed.");
         case Code::Recover:
         case Code::Purge: return refresh(SplitAtLastSeparator(path).parent);
-        case Code::MoveProject:
+        case Code::MoveProject: workspace_.tree.MoveProject(project, target); [[fallthrough]];
         case Code::MoveFile:
             Say("Moved " + path + " to " + target);
             refresh(SplitAtLastSeparator(path).parent);
