@@ -1,9 +1,14 @@
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
+#include "platform/folders.h"
+#include "tests/client/dialogs/lists.h"
+#include "tests/client/workbench/answers.h"
 #include "tests/client/workbench/fixture/workbench.h"
 #include "tests/support/wait.h"
 
@@ -13,6 +18,7 @@ namespace {
 using namespace test;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 constexpr char kFirst[] = "one\r\ntwo\r\nthree\r\nfour\r\n";
@@ -422,6 +428,116 @@ TEST_F(DailyWork, AnotherWorkingFolderForgetsTheVersionsOfEveryProjectThatInheri
         SelectProject(project);
         EXPECT_EQ(Status(name) + Cell(name, FileColumn::LocalVersion), "Unknown") << name;
     }
+}
+
+// What an IDE prints of one command that it gives the provider, in a process of its own and with no display, while the
+// client runs on the same cache.
+std::string RunIde(const StandInServer& server, const QString& project, const QString& folder,
+                   const QStringList& command) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    QProcess ide;
+    ide.setProcessEnvironment(environment);
+    const QString aux = QString("%1:%2:Main").arg(server.Host()).arg(server.Port());
+    ide.start(
+        platform::JoinPath(platform::ProgramFolder(), "scc_host"),
+        QStringList{platform::JoinPath(platform::ProgramFolder(), "libRyxScc.so"), aux, project, folder} + command);
+    EXPECT_TRUE(ide.waitForFinished(-1));
+    return ide.readAllStandardOutput().toStdString();
+}
+
+void ExpectWorkingFolder(const Workbench& workbench, const QString& project, const QString& folder) {
+    workbench.SelectProject(project);
+    EXPECT_EQ(workbench.Session().Tree().GetProjectWorkingFolder(project), folder);
+    EXPECT_TRUE(Child<QLabel>(workbench.Frame(), "workingFolder").toolTip().contains(folder));
+}
+
+// An IDE that opens a project beside one whose copies the client keeps, and gets a file of that one, leaves the client
+// its working folder, and with it the edit that a check-in sends.
+TEST_F(DailyWork, AnIdesGetBesideTheClientsFolderLeavesItTheEditToCheckIn) {
+    app.settings.Set(kRecurseProjects, true);
+    SelectProject("$/App/Lib");
+    Run(Command::GetLatestVersion);
+    SelectFiles({"c.txt"});
+    Run(Command::CheckOut);
+    WriteFile(Local("App/Lib/c.txt"), kEdited);
+
+    ASSERT_TRUE(QDir().mkpath(HomePath("ide/Web")));
+    EXPECT_THAT(RunIde(server, "$/App/Web", HomePath("ide/Web"), {"get", "d.txt", "../Lib/c.txt"}),
+                EndsWith("Retrieving File: $/App/Lib/c.txt\nresult 0\n"));
+    EXPECT_EQ(Contents(HomePath("ide/Lib/c.txt")), kFirst);
+
+    SelectProject("$/App");
+    Run(Command::CheckIn);
+    ConfirmCheckIn();
+    EXPECT_EQ(server.Contents("$/App/Lib/c.txt"), kEdited);
+    ExpectWorkingFolder(*this, "$/App/Lib", Local("App/Lib"));
+    EXPECT_EQ(Status("c.txt") + Cell("c.txt", FileColumn::LocalVersion), "2");
+    ExpectWorkingFolder(*this, "$/App/Web", HomePath("ide/Web"));
+}
+
+// A project renamed or moved keeps its copies' folder, where the edit is, however the folder came to it.
+TEST_F(DailyWork, ARenamedOrMovedProjectKeepsTheFolderOfItsCopies) {
+    const struct {
+        Command command;
+        const char* project;
+        const char* file;
+        QString becomes;
+    } cases[] = {
+        {Command::Rename, "$/App/Lib", "c.txt", "$/App/Core"},
+        {Command::Move, "$/App/Web", "d.txt", "$/App/Core/Web"},
+    };
+    for (const auto& [command, project, file, becomes] : cases) {
+        SCOPED_TRACE(becomes.toStdString());
+        const QString folder = Local(QString(project).mid(2));
+        SelectProject(project);
+        Run(Command::GetLatestVersion);
+        SelectFiles({file});
+        Run(Command::CheckOut);
+        WriteFile(folder + '/' + file, kEdited);
+
+        SelectProject(project);
+        if (command == Command::Rename) {
+            ExpectAnswer("renameDlg", {{"name", "Core"}});
+        } else {
+            ExpectDialog("moveDlg", [](QDialog& dialog) {
+                Child<ProjectTreeView>(dialog, "projectTree").SelectProject("$/App/Core");
+                Accept(dialog);
+            });
+        }
+        Run(command);
+        ExpectWorkingFolder(*this, becomes, folder);
+        ExpectModifiedFile(file, "mergeLater");
+        Run(Command::GetLatestVersion);
+        Run(Command::CheckIn);
+        ConfirmCheckIn();
+        EXPECT_EQ(server.Contents(becomes + '/' + file), kEdited);
+        EXPECT_FALSE(QFileInfo::exists(Local(becomes.mid(2))));
+    }
+}
+
+// A copy that nothing records the version of may lack what an earlier check-in brought, so it goes in only on the
+// user's word.
+TEST_F(DailyWork, ACopyOfUnknownVersionIsCheckedInOnlyOnTheUsersWord) {
+    SelectProject("$/App/Web");
+    SelectFiles({"d.txt"});
+    Run(Command::CheckOut);
+    WriteFile(Local("Other/d.txt"), kEdited);
+    ExpectDialog("setWorkingFolderDlg", [](QDialog& dialog) {
+        Type(dialog, "path", Local("Other"));
+        Accept(dialog);
+    });
+    Run(Command::SetWorkingFolder);
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SelectFiles({"d.txt"});
+        Run(Command::CheckIn);
+        ExpectMessage("File has \"Unknown\" status: $/App/Web/d.txt\n\nProceed with checkin from project $/App/Web ?",
+                      answer);
+        ConfirmCheckIn();
+    }
+    EXPECT_EQ(server.Requests(110).size(), 1);
+    EXPECT_EQ(server.Contents("$/App/Web/d.txt"), kEdited);
 }
 
 }  // namespace
