@@ -152,6 +152,7 @@ void ProjectTree::RenameProject(const QString& path, const QString& newName) {
         std::unique_ptr<CProjectRecord> renamed = Detach(*project);
         renamed->name_ = newName;
         Adopt(parent, std::move(renamed));
+        FollowCheckOuts(*root_, path, project->GetProjectPath());
     });
 }
 
@@ -163,7 +164,10 @@ void ProjectTree::MoveProject(const QString& path, const QString& target) {
         if (above == project) return;
     }
     KeepWorkingFolder(*project);
-    Restructure([&] { Adopt(*parent, Detach(*project)); });
+    Restructure([&] {
+        Adopt(*parent, Detach(*project));
+        FollowCheckOuts(*root_, path, project->GetProjectPath());
+    });
 }
 
 void ProjectTree::MatchProjects(const QString& path, const ProjectOutline& outline, bool complete) {
@@ -217,6 +221,15 @@ std::unique_ptr<CProjectRecord> ProjectTree::Detach(CProjectRecord& project) {
     std::unique_ptr<CProjectRecord> detached = std::move(*place);
     siblings.erase(place);
     return detached;
+}
+
+void ProjectTree::FollowCheckOuts(CProjectRecord& project, const QString& from, const QString& to) {
+    for (CFileRecord& file : project.files_) {
+        if (IsWithinProject(file.checkedOutProject, from)) {
+            file.checkedOutProject = to + file.checkedOutProject.sliced(from.size());
+        }
+    }
+    for (const auto& child : project.children_) FollowCheckOuts(*child, from, to);
 }
 
 void ProjectTree::Adopt(CProjectRecord& parent, std::unique_ptr<CProjectRecord> project) {

@@ -55,8 +55,8 @@ public:
     // Makes the project and its missing ancestors. Null for a path that is unsafe or too deep.
     CProjectRecord* InsertProjectPath(const QString& path);
     void RemoveProject(const QString& path);
-    // A renamed or moved project keeps its record. Where its folder was inherited and holds recorded copies, it keeps
-    // that folder as its own.
+    // A renamed or moved project keeps its record and its check-outs. Where its folder was inherited and holds recorded
+    // copies, it keeps that folder as its own.
     void RenameProject(const QString& path, const QString& newName);
     void MoveProject(const QString& path, const QString& target);
     // Adds and removes projects below the one at `path` until they are those of the outline. An outline that is not
@@ -96,6 +96,8 @@ private:
     static CProjectRecord& EnsureChild(CProjectRecord& parent, const QString& name);
     static void KeepWorkingFolder(CProjectRecord& project);
     static std::unique_ptr<CProjectRecord> Detach(CProjectRecord& project);
+    // Files checked out into the project at `from`, or below it, are now checked out into the same place below `to`.
+    static void FollowCheckOuts(CProjectRecord& project, const QString& from, const QString& to);
     // Puts the project among the parent's children, in place of any of the same name.
     static void Adopt(CProjectRecord& parent, std::unique_ptr<CProjectRecord> project);
     static void MatchChildren(CProjectRecord& parent, const ProjectOutline& outline, bool complete);

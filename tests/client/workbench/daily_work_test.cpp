@@ -508,6 +508,7 @@ TEST_F(DailyWork, ARenamedOrMovedProjectKeepsTheFolderOfItsCopies) {
         }
         Run(command);
         ExpectWorkingFolder(*this, becomes, folder);
+        EXPECT_EQ(Status(file), "Edited");
         ExpectModifiedFile(file, "mergeLater");
         Run(Command::GetLatestVersion);
         Run(Command::CheckIn);
