@@ -152,7 +152,7 @@ void ProjectTree::RenameProject(const QString& path, const QString& newName) {
         std::unique_ptr<CProjectRecord> renamed = Detach(*project);
         renamed->name_ = newName;
         Adopt(parent, std::move(renamed));
-        FollowCheckOuts(*root_, path, project->GetProjectPath());
+        NoteMoved(path, project->GetProjectPath());
     });
 }
 
@@ -166,7 +166,7 @@ void ProjectTree::MoveProject(const QString& path, const QString& target) {
     KeepWorkingFolder(*project);
     Restructure([&] {
         Adopt(*parent, Detach(*project));
-        FollowCheckOuts(*root_, path, project->GetProjectPath());
+        NoteMoved(path, project->GetProjectPath());
     });
 }
 
@@ -221,6 +221,11 @@ std::unique_ptr<CProjectRecord> ProjectTree::Detach(CProjectRecord& project) {
     std::unique_ptr<CProjectRecord> detached = std::move(*place);
     siblings.erase(place);
     return detached;
+}
+
+void ProjectTree::NoteMoved(const QString& from, const QString& to) {
+    FollowCheckOuts(*root_, from, to);
+    emit projectMoved(from, to);
 }
 
 void ProjectTree::FollowCheckOuts(CProjectRecord& project, const QString& from, const QString& to) {

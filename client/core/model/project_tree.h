@@ -80,6 +80,8 @@ public:
 signals:
     // Projects come, go and change their names only between these two.
     void aboutToRestructure();
+    // Between them: the project at `from`, with all below it, is now at `to`.
+    void projectMoved(const QString& from, const QString& to);
     void restructured();
     // Its marks or its working folder, and with that the folders of the projects below it.
     void projectChanged(const QString& path);
@@ -96,6 +98,7 @@ private:
     static CProjectRecord& EnsureChild(CProjectRecord& parent, const QString& name);
     static void KeepWorkingFolder(CProjectRecord& project);
     static std::unique_ptr<CProjectRecord> Detach(CProjectRecord& project);
+    void NoteMoved(const QString& from, const QString& to);
     // Files checked out into the project at `from`, or below it, are now checked out into the same place below `to`.
     static void FollowCheckOuts(CProjectRecord& project, const QString& from, const QString& to);
     // Puts the project among the parent's children, in place of any of the same name.

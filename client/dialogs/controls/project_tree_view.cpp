@@ -21,6 +21,7 @@ ProjectTreeView::ProjectTreeView(const ProjectTree& tree, QWidget* parent)
     connect(this, &QTreeView::collapsed, [this](const QModelIndex& index) { expanded_ -= model_->PathOf(index); });
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { scrollPosition_ = verticalScrollBar()->value(); });
+    connect(&tree, &ProjectTree::projectMoved, this, &ProjectTreeView::FollowMove);
     // The tree's signal, unlike the model's, comes after the selection model too has been reset.
     connect(&tree, &ProjectTree::restructured, this, &ProjectTreeView::Restore);
     connect(&tree, &ProjectTree::reloaded, viewport(), qOverload<>(&QWidget::update));
@@ -67,11 +68,22 @@ void ProjectTreeView::Restore() {
     if (current_.isEmpty()) expanded_ << kRootPath;
     for (const QString& path : std::exchange(expanded_, {})) expand(model_->IndexOf(path));
 
-    QString path = current_.isEmpty() ? kRootPath : current_;
+    QString path = !moved_.isEmpty() ? std::exchange(moved_, {}) : current_.isEmpty() ? kRootPath : current_;
     while (!model_->IndexOf(path).isValid()) path = SplitAtLastSeparator(path).parent;
     setCurrentIndex(model_->IndexOf(path));
     if (scrollPosition_ > 0) executeDelayedItemsLayout();
     verticalScrollBar()->setValue(scrollPosition_);
+}
+
+// A renamed or moved project stays selected and expanded as it was.
+void ProjectTreeView::FollowMove(const QString& from, const QString& to) {
+    const auto moved = [&](const QString& path) {
+        return IsWithinProject(path, from) ? to + path.sliced(from.size()) : path;
+    };
+    QSet<QString> expanded;
+    for (const QString& path : std::as_const(expanded_)) expanded << moved(path);
+    expanded_ = std::move(expanded);
+    if (IsWithinProject(current_, from)) moved_ = moved(current_);
 }
 
 void ProjectTreeView::SetCurrent(const QString& path) {

@@ -8,7 +8,8 @@
 namespace ryx {
 
 // Shows a tree, which must outlive it, with one project selected whenever there is any: at first the root. Expansion
-// and selection are kept by path. When the selected project goes, its nearest ancestor is selected.
+// and selection are kept by path, and follow a project that is renamed or moved. When the selected project goes, its
+// nearest ancestor is selected.
 class ProjectTreeView : public QTreeView {
     Q_OBJECT
 
@@ -34,11 +35,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FollowMove(const QString& from, const QString& to);
     void Restore();
     void SetCurrent(const QString& path);
 
     ProjectTreeModel* model_;
     QString current_;
+    QString moved_;  // Where the selected project has gone, until it is selected there.
     QSet<QString> expanded_;
     int scrollPosition_ = 0;
 };

@@ -507,6 +507,7 @@ TEST_F(DailyWork, ARenamedOrMovedProjectKeepsTheFolderOfItsCopies) {
             });
         }
         Run(command);
+        EXPECT_EQ(Frame().CurrentSelection().project, becomes);
         ExpectWorkingFolder(*this, becomes, folder);
         EXPECT_EQ(Status(file), "Edited");
         ExpectModifiedFile(file, "mergeLater");
