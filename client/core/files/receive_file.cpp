@@ -64,6 +64,11 @@ ReceiveResult Write(const Workspace& workspace, const WorkingFile& file, const F
 ReceiveResult Place(Workspace& workspace, const WorkingFile& file, const FileReply& reply, const ReceiveRules& rules,
                     ModifiedFilePolicy& policy) {
     if (!workspace.CreateWorkingFolder(file.folder)) return {Failed};
+    // The merge program may still save over the file, and its result builds on the version that it was given.
+    if (workspace.IsMergeRunning(file)) {
+        workspace.ui.ReportFailure("Not replaced while its merge program is open: " + file.LocalPath());
+        return {Kept};
+    }
     if (workspace.IsModified(file)) {
         switch (ChooseForModifiedCopy(workspace, file, rules, policy)) {
             case ModifiedFileChoice::MergeLater: return {Kept};

@@ -104,6 +104,7 @@ inline constexpr QLatin1String kLog("Log");
 inline constexpr QLatin1String kModTime("Mod Time");
 inline constexpr QLatin1String kMoveToProject("MoveTo-Project");
 inline constexpr QLatin1String kName("Name");
+inline constexpr QLatin1String kNewProjectName("New Project Name");
 inline constexpr QLatin1String kOriginalSize("Original-Size");
 inline constexpr QLatin1String kPassword("Password");
 inline constexpr QLatin1String kProject("Project");

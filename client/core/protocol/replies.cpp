@@ -90,19 +90,35 @@ std::optional<LocalCopyProperties> DescribeLocalCopy(const CFileRecord* record, 
                                .modified = record && record->localDate && !record->IsUnchanged(*local)};
 }
 
+// A request for a whole project asks for its own files, and for those of its subprojects when it is recursive.
+bool IsOfProject(const QString& path, const QString& project, const CProtocolMessage& request) {
+    return request.Has(header::kRecursive) ? IsWithinProject(path, project) : EqualsIgnoringCase(path, project);
+}
+
+// A project's share makes one new project in its target, named anew or after the project shared. Nothing when that
+// name could lead elsewhere.
+std::optional<QString> SharedProjectPath(const CProtocolMessage& request, const QString& target) {
+    const QString name = request.Has(header::kNewProjectName) ? request.Value(header::kNewProjectName)
+                                                              : SplitAtLastSeparator(request.Project()).name;
+    if (!IsSafeName(name)) return std::nullopt;
+    return JoinDatabasePath(target, name);
+}
+
 // Any file but those that the request asked for would be a change that nobody wanted.
 bool IsAskedFor(const FileReply& file, const CProtocolMessage& request) {
     const QString target = NormalizeDatabasePath(request.Value(header::kShareProject));
     switch (request.code) {
         case Code::GetProject:
-        case Code::CheckOutProject:
-            return request.Has(header::kRecursive) ? IsWithinProject(file.project, request.Project())
-                                                   : EqualsIgnoringCase(file.project, request.Project());
+        case Code::CheckOutProject: return IsOfProject(file.project, request.Project(), request);
         // The copy may be named in the project that it was shared from, or in the one that it was shared to.
         case Code::ShareFile:
             return EqualsIgnoringCase(file.name, request.File()) &&
                    (EqualsIgnoringCase(file.project, request.Project()) || EqualsIgnoringCase(file.project, target));
-        case Code::ShareProject: return IsWithinProject(file.project, target);
+        // The target's own files and subprojects are not the share's.
+        case Code::ShareProject: {
+            const std::optional<QString> shared = SharedProjectPath(request, target);
+            return shared && IsOfProject(file.project, *shared, request);
+        }
         default:
             return !request.File().isEmpty() &&
                    EqualsIgnoringCase(JoinDatabasePath(file.project, file.name), request.Path());

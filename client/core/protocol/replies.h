@@ -59,7 +59,7 @@ struct FileReply {
 };
 // A name that the reply lacks comes from the request. Nothing when a name or the version could lead out of a folder, or
 // when the reply names a file that the request did not ask for: another file than the one asked for, a file beside the
-// project asked for whole (or beside its subprojects, when asked for recursively), or outside what a share shares.
+// project asked for whole (or beside its subprojects, when asked for recursively), or outside what a share makes.
 std::optional<FileReply> ParseFileReply(const CProtocolMessage& reply, const CProtocolMessage& request);
 
 struct HistoryEntry {

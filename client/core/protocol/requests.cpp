@@ -201,7 +201,7 @@ CProtocolMessage ShareProject(const QString& project, const QString& target, con
         .Add(header::kFile)
         .Add(header::kShareProject, target)
         .Add(kSendCheckoutProject)
-        .IfAny("New Project Name", options.newName)
+        .IfAny(header::kNewProjectName, options.newName)
         .If(options.branch, header::kBranchAfterShare)
         .If(options.recursive, header::kRecursive);
 }

@@ -227,6 +227,9 @@ TEST(Replies, AFileReplyStaysInsideWhatItsRequestAskedFor) {
     const CProtocolMessage checkOut = requests::CheckOutProject("$/A", cookie::kCheckoutFiles);
     const CProtocolMessage shareFile = requests::ShareFile("$/S", "f", "$/T", false);
     const CProtocolMessage shareProject = requests::ShareProject("$/S", "$/T", {.recursive = true});
+    const CProtocolMessage shareAlone = requests::ShareProject("$/P/S", "$/T", {});
+    const CProtocolMessage shareRenamed = requests::ShareProject("$/S", "$/T", {.newName = "N", .recursive = true});
+    const CProtocolMessage shareRoot = requests::ShareProject("$/", "$/T", {.recursive = true});
     const CProtocolMessage oneFile = requests::GetFile("$/A", "f");
     const struct {
         const CProtocolMessage& request;
@@ -250,6 +253,16 @@ TEST(Replies, AFileReplyStaysInsideWhatItsRequestAskedFor) {
         {shareProject, "$/T/S/Sub", "x", true},
         {shareProject, "$/S", "x", false},
         {shareProject, "$/TS", "x", false},
+        {shareProject, "$/T", "x", false},
+        {shareProject, "$/T/Other", "x", false},
+        {shareProject, "$/T/SS", "x", false},
+        {shareAlone, "$/t/s", "x", true},
+        {shareAlone, "$/T/S/Sub", "x", false},
+        {shareAlone, "$/T/P", "x", false},
+        {shareRenamed, "$/T/N/Sub", "x", true},
+        {shareRenamed, "$/T/S", "x", false},
+        {shareRoot, "$/T", "x", false},
+        {shareRoot, "$/T/Sub", "x", false},
         {oneFile, "$/A", "F", true},
         {oneFile, "$/A", "g", false},
         {requests::GetFileList("$/A", {}), "$/A", "x", false},

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include <QDirIterator>
@@ -196,6 +198,46 @@ TEST_F(Compare, RecordsAConfirmedMergeInTheCacheOnceTheProgramHasSavedIt) {
     EXPECT_EQ(Status("a.txt"), "Renegade");
     EXPECT_TRUE(TemporariesGo());
     InTheCache([](const ProjectTree& tree) { EXPECT_EQ(tree.FindFile("$/App", "a.txt")->localVersion, 2); });
+}
+
+// The program saves, waits for the test to let it go on, and saves again, as a user would.
+TEST_F(Compare, AGetLeavesAFileAloneWhileItsMergeProgramIsOpen) {
+    app.settings.Set(kPromptForModified, false);
+    server.CheckIn("$/App/a.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    Run(Command::RefreshFileList);
+    SelectFiles({"a.txt"});
+    Run(Command::GetLatestVersion);
+    WriteFile(a_, "mine\r\n2\r\n3\r\n4\r\n5\r\n");
+    server.CheckIn("$/App/a.txt", "1\r\n2\r\ntheirs\r\n4\r\n5\r\n");
+    Run(Command::RefreshFileList);
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(HomePath("go")).constData(), 0600), 0);
+    const FakeProgram merger("merger", R"(printf 'mine\r\n2\r\ntheirs\r\n4\r\n5\r\n' > "$1"; touch "$HOME/saved"
+read go < "$HOME/go"; printf 'mine, again\r\n2\r\ntheirs\r\n4\r\n5\r\n' > "$1")");
+    app.settings.Set(kMergeProgram, merger.Path());
+    SelectFiles({"a.txt"});
+    Trigger(Command::ShowMerge);
+    ASSERT_TRUE(WaitUntil([] { return QFile::exists(HomePath("saved")); }));
+    Settle();
+
+    server.CheckIn("$/App/a.txt", "1\r\n2\r\ntheirs\r\n4\r\nfour\r\n");
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Contents(a_), "mine\r\n2\r\ntheirs\r\n4\r\n5\r\n");
+    EXPECT_THAT(StatusLines(), testing::Contains("Not replaced while its merge program is open: " + a_));
+
+    ExpectMessage("Have all conflicts been resolved?", QMessageBox::Yes);
+    QFile go(HomePath("go"));
+    ASSERT_TRUE(go.open(QFile::WriteOnly) && go.write("\n") == 1);
+    go.close();
+    Settle();
+    EXPECT_EQ(Contents(a_), "mine, again\r\n2\r\ntheirs\r\n4\r\n5\r\n");
+    EXPECT_EQ(Cell("a.txt", FileColumn::LocalVersion), "3");
+    EXPECT_EQ(Status("a.txt"), "Needs Merge");
+
+    // So the next get brings what the merge lacks.
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Contents(a_), "mine, again\r\n2\r\ntheirs\r\n4\r\nfour\r\n");
+    EXPECT_EQ(Cell("a.txt", FileColumn::LocalVersion), "4");
 }
 
 TEST_F(Compare, RecordsAResolvedStatusAndACloakInTheCache) {

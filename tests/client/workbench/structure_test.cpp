@@ -240,6 +240,38 @@ TEST_F(Structure, ASharedFileOrProjectWritesOnlyWhatWasShared) {
     EXPECT_EQ(std::ranges::count(StatusLines(), "Refused an illegal name from the server: $/App/b.txt"), 2);
 }
 
+// The share makes $/App/Web, and the target's own files, current and read-only here, are not the share's to change.
+TEST_F(Structure, AProjectShareLeavesTheFilesOfItsTargetAlone) {
+    app.settings.Set(kRecurseProjects, true);
+    Run(Command::GetLatestVersion);
+    server.ClearRequests();
+    const auto sent = [](int code, const QString& project, const QString& name) {
+        return WireMessage{.code = code,
+                           .headers = {{"Project", project}, {"File", name}, {"Version", "1"}},
+                           .body = code == 203 ? "server" : ""};
+    };
+    QDialog& dialog = OpenShareOn("$/Web");
+    ExpectAnswer("createProjectDlg");
+    server.AnswerNextWithStream(125, {sent(203, "$/App", "a.txt"),
+                                      sent(203, "$/App/Lib", "c.txt"),
+                                      sent(304, "$/App", "a.txt"),
+                                      sent(203, "$/App/Web", "index.html"),
+                                      {.code = 300}});
+    Accept(dialog);
+    Settle();
+    EXPECT_FALSE(server.LastRequest(125).Has("New Project Name"));
+    EXPECT_EQ(Contents(Local("App/Web/index.html")), "server");
+    for (const char* path : {"$/App/a.txt", "$/App/Lib/c.txt"}) {
+        const QString local = Local(QString(path).mid(2));
+        EXPECT_EQ(Contents(local), path);
+        EXPECT_TRUE(platform::StatFile(local).value().readOnly) << path;
+    }
+    EXPECT_EQ(Status("a.txt") + Cell("a.txt", FileColumn::User), "");
+    EXPECT_EQ(server.Requests(105).size(), 0);
+    EXPECT_EQ(std::ranges::count(StatusLines(), "Refused an illegal name from the server: $/App/a.txt"), 2);
+    EXPECT_THAT(StatusLines(), Contains("Refused an illegal name from the server: $/App/Lib/c.txt"));
+}
+
 TEST_F(Structure, DeploysAProjectAtOnceButAsksAboutFiles) {
     SelectProject("$/Web");
     Run(Command::WebDeploy);
