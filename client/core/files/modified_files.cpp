@@ -35,6 +35,8 @@ void ModifiedFilePolicy::StartNextFile() {
 FetchDecision AskModifiedFileAction(const Workspace& workspace, const WorkingFile& file, ModifiedFilePolicy& policy,
                                     const QString& shownName, bool evenIfCurrent) {
     using enum FetchDecision::Action;
+    // Receiving leaves such a file to its merge program, whatever the user would choose.
+    if (workspace.IsMergeRunning(file)) return {Fetch, ModifiedFileChoice::MergeLater};
     if (!workspace.IsModified(file)) {
         const bool current = GetLocalCopyState(workspace.LocalRecord(file), file.folder) == LocalCopyState::Current;
         return {current && !evenIfCurrent ? NotNeeded : Fetch};

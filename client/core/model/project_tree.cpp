@@ -211,8 +211,9 @@ void ProjectTree::NoteReloaded() {
 }
 
 void ProjectTree::KeepWorkingFolder(CProjectRecord& project) {
-    if (project.workingFolder.isEmpty() && HoldsVersionsBelow(project))
+    if (project.workingFolder.isEmpty() && HoldsVersionsBelow(project)) {
         project.workingFolder = project.GetWorkingFolder();
+    }
 }
 
 std::unique_ptr<CProjectRecord> ProjectTree::Detach(CProjectRecord& project) {

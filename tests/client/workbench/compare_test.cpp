@@ -221,7 +221,10 @@ read go < "$HOME/go"; printf 'mine, again\r\n2\r\ntheirs\r\n4\r\n5\r\n' > "$1")"
     Settle();
 
     server.CheckIn("$/App/a.txt", "1\r\n2\r\ntheirs\r\n4\r\nfour\r\n");
+    // Nothing that the user could answer would change that, so nothing is asked.
+    app.settings.Set(kPromptForModified, true);
     Run(Command::GetLatestVersion);
+    app.settings.Set(kPromptForModified, false);
     EXPECT_EQ(Contents(a_), "mine\r\n2\r\ntheirs\r\n4\r\n5\r\n");
     EXPECT_THAT(StatusLines(), testing::Contains("Not replaced while its merge program is open: " + a_));
 
