@@ -45,7 +45,7 @@ double GnuDiffSeconds(const QStringList& arguments, int runs = 3) {
 }
 
 void LoadAndComparePair(const QStringList& paths) {
-    EXPECT_GT(LoadAndCompare(paths[0].toUtf8(), paths[1].toUtf8()).value_or(0), 1U);
+    EXPECT_TRUE(LoadAndCompare(paths[0].toUtf8(), paths[1].toUtf8()).value_or(false));
 }
 
 double LoadSeconds(const QStringList& paths) {

@@ -41,7 +41,7 @@ Hunk WholeOf(std::span<const KVD_DOC> documents) {
 KVD_KVD::KVD_KVD(std::span<const std::string_view> paths, CompareOptions options)
     : KVD_BASE{kMagic, options.flags}, simplify_(options.simplify) {
     Require(std::ranges::none_of(paths, &std::string_view::empty), kSource);
-    for (const std::string_view path : paths) documents_.emplace_back(store_, std::string(path), flags);
+    for (TextFile& file : ReadTextFiles(paths)) documents_.emplace_back(store_, std::move(file), flags);
     Compute();
 }
 

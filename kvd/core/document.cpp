@@ -1,13 +1,11 @@
 #include "kvd/core/document.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include <QFile>
 #include <QString>
 
 #include "kvd/core/failure.h"
-#include "kvd/core/text/text_file.h"
 #include "platform/files.h"
 
 namespace kvd {
@@ -21,11 +19,10 @@ std::u16string_view SavedTerminator(std::u16string_view loaded, bool verbatim, b
 
 }  // namespace
 
-KVD_DOC::KVD_DOC(LineStore& store, const std::string& path, std::uint32_t flags) : store_(store) {
-    Decoded file = ReadTextFile(path);
-    encoding_ = std::move(file.encoding);
-    lines_ = store.Add(std::move(file.text), flags);
-}
+KVD_DOC::KVD_DOC(LineStore& store, TextFile file, std::uint32_t flags)
+    : store_(store),
+      encoding_(std::move(file.encoding)),
+      lines_(store.Add(std::move(file.text), file.holdsNull, flags)) {}
 
 void KVD_DOC::Apply(std::span<const Splice> splices) {
     Rewrite(splices, false);
@@ -67,14 +64,10 @@ void KVD_DOC::Save(const std::string& path) const {
     std::printf("Used character encoding '%s'.\n", encoding_.name.c_str());
 }
 
-bool KVD_DOC::HoldsNull() const {
-    return std::ranges::any_of(
-        lines_, [&](LineRef line) { return store_.Whole(line).find(u'\0') != std::u16string_view::npos; });
-}
-
 std::u16string KVD_DOC::WholeText() const {
-    // Text with nulls keeps each line's own line end, which its comparison took as part of the line.
-    const bool verbatim = HoldsNull();
+    // Where a file of the comparison held a null, each line keeps its own line end, which the comparison took as part
+    // of the line.
+    const bool verbatim = store_.HoldsNull();
     std::u16string text;
     for (const LineRef& line : lines_) {
         text += store_.Text(line);

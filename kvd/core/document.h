@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kvd/core/text/encoding.h"
 #include "kvd/core/text/line_store.h"
+#include "kvd/core/text/text_file.h"
 
 namespace kvd {
 
@@ -23,8 +23,8 @@ struct Splice {
 // One file: lines of a store in their present order, and the encoding that they came in.
 class KVD_DOC {
 public:
-    // Loads the file into the store. Throws a Failure.
-    KVD_DOC(LineStore& store, const std::string& path, std::uint32_t flags);
+    // Cuts the file into lines of the store.
+    KVD_DOC(LineStore& store, TextFile file, std::uint32_t flags);
 
     std::span<const LineRef> Lines() const { return lines_; }
     std::u16string_view Text(std::size_t line) const { return store_.Text(lines_[line]); }
@@ -38,7 +38,6 @@ public:
 
 private:
     void Rewrite(std::span<const Splice> splices, bool reverting);
-    bool HoldsNull() const;
     std::u16string WholeText() const;
 
     const LineStore& store_;

@@ -7,6 +7,5 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 || kvd::Error(kvdcore_initialize())) return EXIT_FAILURE;
-    const std::optional<std::uint32_t> blocks = bench::LoadAndCompare(argv[1], argv[2]);
-    return blocks > 1U ? EXIT_SUCCESS : EXIT_FAILURE;
+    return bench::LoadAndCompare(argv[1], argv[2]).value_or(false) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

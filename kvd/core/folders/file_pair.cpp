@@ -11,6 +11,7 @@
 #include "kvd/core/runtime.h"
 #include "kvd/core/text/line_store.h"
 #include "kvd/core/text/line_tokens.h"
+#include "kvd/core/text/text_file.h"
 
 namespace kvd {
 namespace {
@@ -43,9 +44,10 @@ FolderStatus CompareBytes(const std::array<const char*, 2>& paths, apr_off_t lef
 
 FolderStatus CompareText(const std::string& leftPath, const std::string& rightPath, std::uint32_t flags) {
     try {
+        std::vector<TextFile> files = ReadTextFiles(std::array<std::string_view, 2>{leftPath, rightPath});
         LineStore store;
-        const KVD_DOC left(store, leftPath, flags);
-        const KVD_DOC right(store, rightPath, flags);
+        const KVD_DOC left(store, std::move(files[0]), flags);
+        const KVD_DOC right(store, std::move(files[1]), flags);
         const LineTokens tokens(store, flags);
         return tokens.Of(left.Lines()) == tokens.Of(right.Lines()) ? Identical : Different;
     } catch (const Failure&) {

@@ -77,20 +77,34 @@ Conversion Convert(const char* from, const char* to, std::string_view input, std
     return {.bytes = output.size() - room};
 }
 
+// The room for a file's units is made once, for every encoding that is tried on it.
+int DecodeInto(KVD_WBUF& text, const Encoding& encoding, std::string_view bytes) {
+    text.length = 0;
+    if (bytes.empty()) return 0;
+    const std::size_t units = bytes.size() + kSpareRoom;
+    if (!text.data) text.data = std::make_unique_for_overwrite<char16_t[]>(units);
+    const std::span output(reinterpret_cast<char*>(text.data.get()), units * sizeof(char16_t));
+    const Conversion conversion = Convert(encoding.systemName.c_str(), kInMemory, bytes, output);
+    text.length = conversion.bytes / sizeof(char16_t);
+    return conversion.bytes % sizeof(char16_t) == 0 ? conversion.status : kIncompleteText;
+}
+
 }  // namespace
 
-Decoded Decode(std::string_view bytes) {
-    // An empty file takes the first encoding, for the lines that may be copied into it.
-    if (bytes.empty()) return {.encoding = Resolve(TrialEncodings().front(), bytes)};
-
-    const std::size_t units = bytes.size() + kSpareRoom;
-    Decoded result{.text = {std::make_unique_for_overwrite<char16_t[]>(units)}};
-    const std::span output(reinterpret_cast<char*>(result.text.data.get()), units * sizeof(char16_t));
+Decoded Decode(std::span<const std::string_view> files) {
+    Decoded result{.texts = std::vector<KVD_WBUF>(files.size())};
+    // An empty file takes the encoding of the others, for the lines that may be copied into it.
+    const auto first = std::ranges::find_if_not(files, &std::string_view::empty);
+    const std::string_view byteOrder = first == files.end() ? std::string_view() : *first;
     for (const std::string& name : TrialEncodings()) {
-        result.encoding = Resolve(name, bytes);
-        const Conversion conversion = Convert(result.encoding.systemName.c_str(), kInMemory, bytes, output);
-        result.status = conversion.bytes % sizeof(char16_t) == 0 ? conversion.status : kIncompleteText;
-        result.text.length = conversion.bytes / sizeof(char16_t);
+        result.encoding = Resolve(name, byteOrder);
+        for (result.failed = 0; result.failed < files.size(); ++result.failed) {
+            const std::string_view bytes = files[result.failed];
+            // Lines of UTF-16 in one byte order would save into a file of the other turned round.
+            const bool sameOrder = bytes.empty() || Resolve(name, bytes).systemName == result.encoding.systemName;
+            result.status = sameOrder ? DecodeInto(result.texts[result.failed], result.encoding, bytes) : kUndecodable;
+            if (result.status != 0) break;
+        }
         if (result.status == 0 || result.status == kUnknownEncoding) break;
     }
     return result;

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QByteArray>
 
@@ -22,14 +24,17 @@ struct Encoding {
     std::string systemName;  // What the converter knows it by, the byte order settled.
 };
 
+// The texts of the files of one comparison, all read in one encoding.
 struct Decoded {
-    int status = 0;  // Or kUndecodable, kIncompleteText or kUnknownEncoding.
-    KVD_WBUF text;
-    Encoding encoding;  // The last one tried.
+    int status = 0;          // Or kUndecodable, kIncompleteText or kUnknownEncoding.
+    std::size_t failed = 0;  // The file that the last encoding tried could not read.
+    Encoding encoding;       // The one that read them all, or the last one tried.
+    std::vector<KVD_WBUF> texts;
 };
 
-// Tries each encoding of the trial list until one converts every byte. An unknown one ends the search.
-Decoded Decode(std::string_view bytes);
+// Tries each encoding of the trial list until one converts every byte of every file, so that lines taken from one file
+// save into another as they were. An unknown one ends the search.
+Decoded Decode(std::span<const std::string_view> files);
 
 // Nothing when the encoding lacks a character.
 std::optional<QByteArray> Encode(const Encoding& encoding, std::u16string_view text);

@@ -21,16 +21,14 @@ std::size_t LineLength(std::u16string_view text, std::uint32_t flags) {
 
 }  // namespace
 
-std::vector<LineRef> LineStore::Add(KVD_WBUF text, std::uint32_t flags) {
+std::vector<LineRef> LineStore::Add(KVD_WBUF text, bool holdsNull, std::uint32_t flags) {
     const std::size_t first = lines_.size();
     const std::u16string_view whole = texts_.emplace_back(std::move(text)).View();
-    // Where any line end counts, a null ends a line, so the lines find it on their way.
-    holdsNull_ |= !(flags & kAnyLineEnd) && whole.find(u'\0') != std::u16string_view::npos;
+    holdsNull_ |= holdsNull;
     for (std::u16string_view rest = whole; !rest.empty();) {
         const std::uint32_t length = LineLength(rest, flags);
         const std::u16string_view end = rest.substr(length);
         const std::uint32_t terminatorLength = end.starts_with(kCrLf) ? kCrLf.size() : !end.empty();
-        holdsNull_ |= end.starts_with(u'\0');
         lines_.push_back({rest.data(), length, terminatorLength});
         rest = end.substr(terminatorLength);
     }

@@ -17,8 +17,9 @@ using LineRef = std::uint32_t;
 // and a document, like an entry of the history, is just a list of numbers.
 class LineStore {
 public:
-    // Cuts a text into lines by the compare flags, and keeps it.
-    std::vector<LineRef> Add(KVD_WBUF text, std::uint32_t flags);
+    // Cuts a text into lines by the compare flags, and keeps it. `holdsNull` tells whether the bytes that it was read
+    // from hold a null.
+    std::vector<LineRef> Add(KVD_WBUF text, bool holdsNull, std::uint32_t flags);
 
     std::size_t Size() const { return lines_.size(); }
     std::u16string_view Text(LineRef line) const { return {lines_[line].text, lines_[line].length}; }
@@ -30,8 +31,8 @@ public:
     std::u16string_view Whole(LineRef line) const {
         return {lines_[line].text, lines_[line].length + lines_[line].terminatorLength};
     }
-    // Whether any line holds a null. Such text is binary, or was read in the wrong encoding: what looks like its line
-    // ends is content.
+    // Whether the bytes of any text held a null. Such text is binary, or UTF-16 or the like: what looks like its line
+    // ends may be content.
     bool HoldsNull() const { return holdsNull_; }
 
 private:

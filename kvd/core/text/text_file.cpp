@@ -2,6 +2,7 @@
 
 #include <apr_file_io.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
@@ -48,16 +49,27 @@ QByteArray ReadBytes(const std::string& path) {
 
 }  // namespace
 
-Decoded ReadTextFile(const std::string& path) {
-    const QByteArray bytes = ReadBytes(path);
-    Decoded decoded = Decode(std::string_view(bytes.data(), bytes.size()));
+std::vector<TextFile> ReadTextFiles(std::span<const std::string_view> paths) {
+    std::vector<QByteArray> contents(paths.size());
+    std::ranges::transform(paths, contents.begin(), [](std::string_view path) { return ReadBytes(std::string(path)); });
+    std::vector<std::string_view> bytes(contents.size());
+    std::ranges::transform(contents, bytes.begin(),
+                           [](const QByteArray& content) { return std::string_view(content.data(), content.size()); });
+    Decoded decoded = Decode(bytes);
+    const std::string path(decoded.failed < paths.size() ? paths[decoded.failed] : "");
     switch (decoded.status) {
-        case 0: return decoded;
+        case 0: break;
         case kUndecodable: Fail(kUndecodable, "Could not understand character encoding of file '" + path + "'.");
         case kUnknownEncoding:
             Fail(kUnknownEncoding, "Could not load character encoding module '" + decoded.encoding.name + "'.");
         default: Fail(decoded.status, "There was a problem decoding file '" + path + "'.");
     }
+    std::vector<TextFile> files;
+    files.reserve(paths.size());
+    for (std::size_t file = 0; file < paths.size(); ++file) {
+        files.push_back({std::move(decoded.texts[file]), decoded.encoding, contents[file].contains('\0')});
+    }
+    return files;
 }
 
 }  // namespace kvd

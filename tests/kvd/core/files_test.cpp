@@ -3,12 +3,12 @@
 
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 
 #include <QFile>
 
 #include "tests/kvd/core/diff.h"
+#include "tests/kvd/core/one_sided_merges.h"
 
 namespace kvd {
 namespace {
@@ -74,34 +74,35 @@ TEST_F(DiffFiles, LoadsAndSavesInTheEncodingThatFits) {
     }
 }
 
+TEST_F(DiffFiles, TheFilesOfAComparisonAreReadInTheFirstEncodingThatReadsThemAll) {
+    const struct {
+        const char* encodings;
+        QByteArrayList files;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"cp1252", {"\x80", "\x80\xE9"}, {"€\r\n", "€é\r\n"}},
+        {"cp1252", {"\x80", "", "\x81"}, {"\u0080\r\n", "", "\u0081\r\n"}},
+        {nullptr, {"\xC3\xA9", "\xC3\xA9\n"}, {"é\r\n", "é\r\n"}},
+        {nullptr, {"\xC3\xA9", "\xE9"}, {"Ã©\r\n", "é\r\n"}},
+    };
+    for (const auto& [encodings, files, texts] : cases) {
+        SCOPED_TRACE(testing::PrintToString(files.join('|').toStdString()));
+        Ok(kvdcore_set_encodings(encodings));
+        const Diff diff = Diff::Of(files);
+        for (std::size_t document = 0; document < texts.size(); ++document) {
+            EXPECT_EQ(diff.Text(document).toStdString(), texts[document]);
+        }
+    }
+}
+
 TEST_F(DiffFiles, AnUnterminatedLineNeverJoinsTheNextAndAnEmptyFileTakesLines) {
     const Diff diff = Diff::Of({"", "é", QByteArray("a\0b", 3)});
     Ok(kvd_kvd_insert_change(diff, 1, 0, diff.BlockId(0), kAfter));
     Ok(kvd_kvd_insert_change(diff, 1, 2, diff.BlockId(0), kAfter));
     for (const int document : {0, 2}) Ok(kvd_kvd_save(diff, document, Diff::Path(document).toUtf8()));
-    EXPECT_EQ(Contents(Diff::Path(0)), "é\r\n");
+    // One file holds a null, so every line keeps its own line end.
+    EXPECT_EQ(Contents(Diff::Path(0)), "é");
     EXPECT_EQ(Contents(Diff::Path(2)).toStdString(), "a\0b\r\né"s);
-}
-
-// Two versions of a small picture, with each kind of line end among its bytes. The second changes a few: one line end
-// for another, a blank and a letter that the rules for text would take as equal, a null that comes and one that goes,
-// and a byte more.
-std::pair<QByteArray, QByteArray> Pictures() {
-    std::mt19937 random(7);
-    QByteArray old = QByteArray::fromStdString("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s);
-    while (old.size() < 2000) old += char(random() % 256);
-    QByteArray changed = old;
-    const struct {
-        int at;
-        std::string before;
-        std::string after;
-    } edits[] = {{1700, "\r", "\r\n"}, {1500, "\0"s, "\n"}, {1200, "x", "\0"s},
-                 {900, "A", "a"},      {700, " ", "\t"},    {300, "\n", "\r"}};
-    for (const auto& [at, before, after] : edits) {
-        old.replace(at, 1, QByteArray::fromStdString(before));
-        changed.replace(at, 1, QByteArray::fromStdString(after));
-    }
-    return {old, changed};
 }
 
 // Such bytes are binary, or were read in the wrong encoding: their lines are equal only where every unit and the line
@@ -131,26 +132,17 @@ TEST_F(DiffFiles, LinesOfAFileWithANullAreEqualOnlyByteForByte) {
     }
 }
 
-TEST_F(DiffFiles, AMergeThatTakesEveryChangeFromOneSideOfFilesWithNullsSavesThatSide) {
-    Ok(kvdcore_set_encodings("cp1252"));
-    const std::pair<std::string, std::string> pairs[] = {
-        {"A\nB\0C\n"s, "A\0B\nX\n"s},
-        // UTF-16 read a byte at a time, with lines that end in LF and in CR LF.
-        {"\xFF\xFE"
-         "a\0\n\0b\0\n\0"s,
-         "\xFF\xFE"
-         "a\0\r\0\n\0b\0\r\0\n\0"s},
-        {Pictures().first.toStdString(), Pictures().second.toStdString()},
-    };
-    for (const auto& [one, other] : pairs) {
-        for (const auto& [before, after] : {std::pair(one, other), std::pair(other, one)}) {
-            const QByteArray old = QByteArray::fromStdString(before);
-            const QByteArray changed = QByteArray::fromStdString(after);
+// The files of a comparison are read in one encoding, and where any of them holds a null byte, lines are equal only
+// byte for byte. So taking every change from one side saves that side as it was, under either list.
+TEST_F(DiffFiles, AMergeThatTakesEveryChangeFromOneSideSavesThatSideByteForByte) {
+    for (const auto& [encodings, one, other] : OneSidedMerges()) {
+        Ok(kvdcore_set_encodings(encodings));
+        for (const auto& [old, changed] : {std::pair(one, other), std::pair(other, one)}) {
             for (const std::uint32_t flags :
                  {kAnyLineEnd | kInlineChanges, kAnyLineEnd | kIgnoreWhitespace | kIgnoreCase}) {
                 for (const int side : {1, 2}) {
-                    SCOPED_TRACE(testing::PrintToString(after.substr(0, 20)) + " on side " + std::to_string(side) +
-                                 " with flags " + std::to_string(flags));
+                    SCOPED_TRACE(testing::PrintToString(changed.left(20).toStdString()) + " on side " +
+                                 std::to_string(side) + " with flags " + std::to_string(flags) + " under " + encodings);
                     const Diff diff = Diff::Of({old, side == 1 ? changed : old, side == 2 ? changed : old}, flags);
                     Ok(kvd_kvd_auto_merge(diff, nullptr));
                     Ok(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
@@ -162,17 +154,13 @@ TEST_F(DiffFiles, AMergeThatTakesEveryChangeFromOneSideOfFilesWithNullsSavesThat
 }
 
 TEST_F(DiffFiles, AFailedSaveLeavesTheTargetAndTheModifiedState) {
-    Ok(kvdcore_set_encodings("utf-8,cp1252"));
-    const Diff diff = Diff::Of({"ж\r\n", "\xE9\r\n"});
+    const Diff diff = Diff::Of({"a\r\n", "b\r\n"});
     const auto expectFailure = [&](int document, const QString& path) {
         const QByteArray before = Contents(path);
         EXPECT_EQ(Outcome(kvd_kvd_save(diff, document, path.toUtf8())), kCannotWrite);
         EXPECT_EQ(Contents(path), before);
         EXPECT_TRUE(diff.IsModified(document));
     };
-    Ok(kvd_kvd_insert_change(diff, 0, 1, diff.BlockId(0), kAfter));
-    expectFailure(1, Diff::Path(1));
-
     Ok(kvd_kvd_insert_change(diff, 1, 0, diff.BlockId(0), kAfter));
     expectFailure(0, HomePath("no folder/file"));
     {

@@ -4,7 +4,11 @@
 #include <QClipboard>
 #include <QPointer>
 
+#include "kvd/kvdmgui/kvdmgui.h"
+#include "kvd/kvdmgui/settings/keys.h"
 #include "platform/files.h"
+#include "platform/settings_file.h"
+#include "tests/kvd/core/one_sided_merges.h"
 #include "tests/kvd/kvdm/driver.h"
 
 namespace kvdm {
@@ -119,6 +123,24 @@ TEST_F(Merge, StaysOpenUntilTheEditsAreSavedOrGivenUp) {
     Trigger(*window_, "closeItem");
     EXPECT_EQ(Contents(result_), NumberedLines(kLines, {{10, ""}, {50, "new\r\n"}}));
     EXPECT_TRUE(application_.Windows().empty());
+}
+
+// The merge that a client starts when only the latest version changed, under either list of encodings.
+TEST(OneSidedMerge, SavesTheLatestVersionByteForByte) {
+    for (const auto& [encodings, old, changed] : kvd::OneSidedMerges()) {
+        SCOPED_TRACE(testing::PrintToString(changed.left(20).toStdString()) + " under " + encodings);
+        platform::SettingsFile(kvdmgui::kMaker, kvdmgui::kProduct)
+            .Write(kvdmgui::kUseAnsi.name, encodings == kvd::kAnsiList ? "1" : "0");
+        const QString result = HomePath("result");
+        Application application;
+        ExpectDialog("mergeResultsDialog", [](QDialog& dialog) { Accept(dialog); });
+        TopLevelWindow& window =
+            StartKvdm(application, {"/merge", "/result:" + result, WriteFile(HomePath("mine"), old),
+                                    WriteFile(HomePath("base"), old), WriteFile(HomePath("latest"), changed)});
+        QTest::keyClick(&Pane(window, "center"), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(Contents(result) == changed);
+        EXPECT_TRUE(window.close());
+    }
 }
 
 }  // namespace
