@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QFile>
 
@@ -126,7 +127,7 @@ TEST_F(DiffFiles, LinesOfAFileWithANullAreEqualOnlyByteForByte) {
         {"a b\n", "A\tb \r\n", kText, true},
     };
     for (const auto& [left, right, flags, identical] : cases) {
-        SCOPED_TRACE(testing::PrintToString(left + " | " + right));
+        SCOPED_TRACE(testing::PrintToString(std::pair(left, right)));
         const Diff diff = Diff::Of({QByteArray::fromStdString(left), QByteArray::fromStdString(right)}, flags);
         EXPECT_EQ(diff.BlockCount() == 1 && (diff.GetBlock(0, 0).code & kInBlock) == 0, identical);
     }
