@@ -1,6 +1,5 @@
 #include "client/workbench/commands/check_in_commands.h"
 
-#include "client/dialogs/controls/messages.h"
 #include "client/workbench/commands/check_outs.h"
 
 namespace ryx {
@@ -10,20 +9,6 @@ using Subject = CCheckInDlg::Subject;
 
 Subject SubjectOf(const QStringList& files) {
     return files.size() == 1 ? Subject::OneFile : Subject::SeveralFiles;
-}
-
-// A copy whose version nothing records, such as one that another folder brought along, may lack what an earlier
-// check-in put in, so it goes in only on the user's word.
-bool ConfirmCopyOfUnknownVersion(const CommandContext& context, const WorkingFile& file) {
-    const Workspace& files = context.session.Files();
-    const CFileRecord* record = files.LocalRecord(file);
-    if (!files.Record(file) || (record && record->localVersion != kNoVersion) ||
-        !platform::StatFile(file.LocalPath())) {
-        return true;
-    }
-    const QString question = QObject::tr("File has \"Unknown\" status: %1\n\nProceed with checkin from project %2 ?")
-                                 .arg(file.DatabasePath(), file.project);
-    return AskYesNo(context.window, question, QMessageBox::Warning);
 }
 
 }  // namespace
@@ -92,7 +77,6 @@ bool CheckInCommands::CheckInIfHeld(const WorkingFile& file, const SharedOperati
 }
 
 void CheckInCommands::CheckInFile(const WorkingFile& file, const SharedOperation& operation) {
-    if (!ConfirmCopyOfUnknownVersion(context_, file)) return;
     const auto upload = ReadUpload(session_.App(), file.LocalPath());
     if (!upload) {
         const QString shown = file.folder.isEmpty() ? file.name : file.LocalPath();

@@ -2,13 +2,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
 #include "platform/folders.h"
 #include "tests/client/dialogs/lists.h"
 #include "tests/client/workbench/answers.h"
+#include "tests/client/workbench/fixture/ide.h"
 #include "tests/client/workbench/fixture/workbench.h"
 #include "tests/support/wait.h"
 
@@ -430,23 +430,6 @@ TEST_F(DailyWork, AnotherWorkingFolderForgetsTheVersionsOfEveryProjectThatInheri
     }
 }
 
-// What an IDE prints of one command that it gives the provider, in a process of its own and with no display, while the
-// client runs on the same cache.
-std::string RunIde(const StandInServer& server, const QString& project, const QString& folder,
-                   const QStringList& command) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.remove("DISPLAY");
-    QProcess ide;
-    ide.setProcessEnvironment(environment);
-    const QString aux = QString("%1:%2:Main").arg(server.Host()).arg(server.Port());
-    ide.start(
-        platform::JoinPath(platform::ProgramFolder(), "scc_host"),
-        QStringList{platform::JoinPath(platform::ProgramFolder(), "libRyxScc.so"), aux, project, folder} + command);
-    EXPECT_TRUE(ide.waitForFinished(-1));
-    return ide.readAllStandardOutput().toStdString();
-}
-
 void ExpectWorkingFolder(const Workbench& workbench, const QString& project, const QString& folder) {
     workbench.SelectProject(project);
     EXPECT_EQ(workbench.Session().Tree().GetProjectWorkingFolder(project), folder);
@@ -519,9 +502,9 @@ TEST_F(DailyWork, ARenamedOrMovedProjectKeepsTheFolderOfItsCopies) {
     }
 }
 
-// A copy that nothing records the version of may lack what an earlier check-in brought, so it goes in only on the
-// user's word.
-TEST_F(DailyWork, ACopyOfUnknownVersionIsCheckedInOnlyOnTheUsersWord) {
+// Set Working Folder onto a folder of copies leaves their versions unknown. The check-in sends the copy there as it
+// stands, as it does any copy in the project's own folder.
+TEST_F(DailyWork, ACheckInAfterSetWorkingFolderSendsTheCopyThere) {
     SelectProject("$/App/Web");
     SelectFiles({"d.txt"});
     Run(Command::CheckOut);
@@ -531,15 +514,36 @@ TEST_F(DailyWork, ACopyOfUnknownVersionIsCheckedInOnlyOnTheUsersWord) {
         Accept(dialog);
     });
     Run(Command::SetWorkingFolder);
-    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-        SelectFiles({"d.txt"});
-        Run(Command::CheckIn);
-        ExpectMessage("File has \"Unknown\" status: $/App/Web/d.txt\n\nProceed with checkin from project $/App/Web ?",
-                      answer);
-        ConfirmCheckIn();
-    }
+    SelectFiles({"d.txt"});
+    ASSERT_EQ(Status("d.txt"), "Unknown");
+    Run(Command::CheckIn);
+    ConfirmCheckIn();
     EXPECT_EQ(server.Requests(110).size(), 1);
     EXPECT_EQ(server.Contents("$/App/Web/d.txt"), kEdited);
+}
+
+// A new machine, or a lost cache: the copies in the project's folder are of unknown version, and the user's check-outs
+// on the server are what the check-in goes by.
+TEST_F(WorkbenchTest, AFreshCacheChecksInTheEditsOfItsWorkingFolderWithoutAQuestion) {
+    const QStringList names{"a.txt", "b.txt", "c.txt"};
+    for (const QString& name : names) {
+        server.AddFile("$/App/" + name, kFirst);
+        server.CheckOut("$/App/" + name);
+        WriteFile(Local("App/" + name), kEdited);
+    }
+    Open("$/App");
+    SelectProject("$/App");
+    Run(Command::RefreshFileList);
+    for (const QString& name : names) EXPECT_EQ(Status(name), "Unknown") << name;
+
+    Run(Command::CheckIn);
+    Accept(OpenDialog("checkInDlg"));
+    Settle();
+    EXPECT_EQ(server.Requests(110).size(), 3);
+    for (const QString& name : names) {
+        EXPECT_EQ(server.Contents("$/App/" + name), kEdited) << name;
+        EXPECT_THAT(server.Holders("$/App/" + name), IsEmpty()) << name;
+    }
 }
 
 }  // namespace
