@@ -83,9 +83,16 @@ void AbandonAutomaticMerge(Workspace& workspace, const MergeJob& job) {
 }
 
 void RecordMerge(const Workspace& workspace, const MergeJob& job) {
-    // While a merge program ran, the file may have been deleted or fetched anew.
+    // While a merge program ran, the file may have been deleted, or fetched anew by another program on this cache. The
+    // result holds what the merge was made against, and no more, whatever that program recorded.
     CFileRecord* record = workspace.LocalRecord(job.File());
-    if (!record || record->localVersion != job.BaselineVersion()) return;
+    if (!record) return;
+    if (record->localVersion != job.BaselineVersion()) {
+        workspace.ui.ReportFailure(QString("%1 changed while its merge program was open; the merge counts as made "
+                                           "against version %2")
+                                       .arg(job.File().LocalPath())
+                                       .arg(job.LatestVersion()));
+    }
 
     record->localVersion = job.LatestVersion();
     // No file has this stamp, so the merged file never passes for a clean copy.

@@ -6,6 +6,7 @@
 
 #include "tests/client/dialogs/lists.h"
 #include "tests/client/workbench/answers.h"
+#include "tests/client/workbench/fixture/ide.h"
 #include "tests/client/workbench/fixture/workbench.h"
 
 namespace ryx {
@@ -85,8 +86,39 @@ protected:
         look(other.GetSession().Tree());
     }
 
+    // a.txt, fetched at version 2 and edited, in a merge with version 3 whose program has saved once and waits, as a
+    // user would, to save again.
+    void OpenAMergeOfVersionThreeThatSavesTwice() {
+        app.settings.Set(kPromptForModified, false);
+        server.CheckIn("$/App/a.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n");
+        Run(Command::RefreshFileList);
+        SelectFiles({"a.txt"});
+        Run(Command::GetLatestVersion);
+        WriteFile(a_, "mine\r\n2\r\n3\r\n4\r\n5\r\n");
+        server.CheckIn("$/App/a.txt", "1\r\n2\r\ntheirs\r\n4\r\n5\r\n");
+        Run(Command::RefreshFileList);
+
+        ASSERT_EQ(::mkfifo(QFile::encodeName(HomePath("go")).constData(), 0600), 0);
+        app.settings.Set(kMergeProgram, merger_.Path());
+        SelectFiles({"a.txt"});
+        Trigger(Command::ShowMerge);
+        ASSERT_TRUE(WaitUntil([] { return QFile::exists(HomePath("saved")); }));
+        Settle();
+    }
+
+    // Lets the program save again and end, and answers Yes.
+    void ConfirmTheMergeAfterItsSecondSave() {
+        ExpectMessage("Have all conflicts been resolved?", QMessageBox::Yes);
+        QFile go(HomePath("go"));
+        ASSERT_TRUE(go.open(QFile::WriteOnly) && go.write("\n") == 1);
+        go.close();
+        Settle();
+    }
+
     const FakeProgram tool_{"tool", kSnapshot};
     const QString a_ = Local("App/a.txt");
+    const FakeProgram merger_{"twice", R"(printf 'mine\r\n2\r\ntheirs\r\n4\r\n5\r\n' > "$1"; touch "$HOME/saved"
+read go < "$HOME/go"; printf 'mine, again\r\n2\r\ntheirs\r\n4\r\n5\r\n' > "$1")"};
 };
 
 TEST_F(Compare, PutsTheDatabaseLeftOfTheWorkingFileAndTheOlderVersionLeftOfTheNewer) {
@@ -200,26 +232,8 @@ TEST_F(Compare, RecordsAConfirmedMergeInTheCacheOnceTheProgramHasSavedIt) {
     InTheCache([](const ProjectTree& tree) { EXPECT_EQ(tree.FindFile("$/App", "a.txt")->localVersion, 2); });
 }
 
-// The program saves, waits for the test to let it go on, and saves again, as a user would.
 TEST_F(Compare, AGetLeavesAFileAloneWhileItsMergeProgramIsOpen) {
-    app.settings.Set(kPromptForModified, false);
-    server.CheckIn("$/App/a.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n");
-    Run(Command::RefreshFileList);
-    SelectFiles({"a.txt"});
-    Run(Command::GetLatestVersion);
-    WriteFile(a_, "mine\r\n2\r\n3\r\n4\r\n5\r\n");
-    server.CheckIn("$/App/a.txt", "1\r\n2\r\ntheirs\r\n4\r\n5\r\n");
-    Run(Command::RefreshFileList);
-
-    ASSERT_EQ(::mkfifo(QFile::encodeName(HomePath("go")).constData(), 0600), 0);
-    const FakeProgram merger("merger", R"(printf 'mine\r\n2\r\ntheirs\r\n4\r\n5\r\n' > "$1"; touch "$HOME/saved"
-read go < "$HOME/go"; printf 'mine, again\r\n2\r\ntheirs\r\n4\r\n5\r\n' > "$1")");
-    app.settings.Set(kMergeProgram, merger.Path());
-    SelectFiles({"a.txt"});
-    Trigger(Command::ShowMerge);
-    ASSERT_TRUE(WaitUntil([] { return QFile::exists(HomePath("saved")); }));
-    Settle();
-
+    OpenAMergeOfVersionThreeThatSavesTwice();
     server.CheckIn("$/App/a.txt", "1\r\n2\r\ntheirs\r\n4\r\nfour\r\n");
     // Nothing that the user could answer would change that, so nothing is asked.
     app.settings.Set(kPromptForModified, true);
@@ -228,16 +242,36 @@ read go < "$HOME/go"; printf 'mine, again\r\n2\r\ntheirs\r\n4\r\n5\r\n' > "$1")"
     EXPECT_EQ(Contents(a_), "mine\r\n2\r\ntheirs\r\n4\r\n5\r\n");
     EXPECT_THAT(StatusLines(), testing::Contains("Not replaced while its merge program is open: " + a_));
 
-    ExpectMessage("Have all conflicts been resolved?", QMessageBox::Yes);
-    QFile go(HomePath("go"));
-    ASSERT_TRUE(go.open(QFile::WriteOnly) && go.write("\n") == 1);
-    go.close();
-    Settle();
+    ConfirmTheMergeAfterItsSecondSave();
     EXPECT_EQ(Contents(a_), "mine, again\r\n2\r\ntheirs\r\n4\r\n5\r\n");
     EXPECT_EQ(Cell("a.txt", FileColumn::LocalVersion), "3");
     EXPECT_EQ(Status("a.txt"), "Needs Merge");
 
     // So the next get brings what the merge lacks.
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Contents(a_), "mine, again\r\n2\r\ntheirs\r\n4\r\nfour\r\n");
+    EXPECT_EQ(Cell("a.txt", FileColumn::LocalVersion), "4");
+}
+
+// An IDE on the same cache and folder knows nothing of the open merge program: its get merges version 4 in and records
+// it. The program's result then holds versions 2 and 3 only, and is recorded as made against 3 whatever the record
+// says.
+TEST_F(Compare, AConfirmedMergeRecordsTheVersionItWasMadeAgainstAfterAnIdesGet) {
+    OpenAMergeOfVersionThreeThatSavesTwice();
+    server.CheckIn("$/App/a.txt", "1\r\n2\r\ntheirs\r\n4\r\nfour\r\n");
+    EXPECT_THAT(RunIde(server, "$/App", Local("App"), {"get", "a.txt"}), testing::EndsWith("result 0\n"));
+    EXPECT_EQ(Contents(a_), "mine\r\n2\r\ntheirs\r\n4\r\nfour\r\n");
+
+    ConfirmTheMergeAfterItsSecondSave();
+    EXPECT_EQ(Contents(a_), "mine, again\r\n2\r\ntheirs\r\n4\r\n5\r\n");
+    EXPECT_EQ(Cell("a.txt", FileColumn::LocalVersion), "3");
+    EXPECT_THAT(StatusLines(), testing::Contains(a_ + " changed while its merge program was open; the merge counts as "
+                                                      "made against version 3"));
+    InTheCache([](const ProjectTree& tree) { EXPECT_EQ(tree.FindFile("$/App", "a.txt")->localVersion, 3); });
+    Run(Command::RefreshFileList);
+    EXPECT_EQ(Status("a.txt"), "Needs Merge");
+
+    SelectFiles({"a.txt"});
     Run(Command::GetLatestVersion);
     EXPECT_EQ(Contents(a_), "mine, again\r\n2\r\ntheirs\r\n4\r\nfour\r\n");
     EXPECT_EQ(Cell("a.txt", FileColumn::LocalVersion), "4");
