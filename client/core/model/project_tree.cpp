@@ -143,9 +143,17 @@ void ProjectTree::RemoveProject(const QString& path) {
     Restructure([&] { siblings.erase(siblings.begin() + project->Row()); });
 }
 
+const CProjectRecord* ProjectTree::FindOtherChild(const QString& parent, const QString& name,
+                                                  const QString& path) const {
+    const CProjectRecord* project = FindProjectItem(parent);
+    const CProjectRecord* child = project ? project->FindChildItem(name) : nullptr;
+    return child != FindProjectItem(path) ? child : nullptr;
+}
+
 void ProjectTree::RenameProject(const QString& path, const QString& newName) {
     CProjectRecord* project = FindProjectItem(path);
     if (!project || !project->parent_ || !IsSafeName(newName)) return;
+    if (FindOtherChild(project->parent_->GetProjectPath(), newName, path)) return;
     CProjectRecord& parent = *project->parent_;
     KeepWorkingFolder(*project);
     Restructure([&] {
@@ -160,6 +168,7 @@ void ProjectTree::MoveProject(const QString& path, const QString& target) {
     CProjectRecord* project = FindProjectItem(path);
     CProjectRecord* parent = FindProjectItem(target);
     if (!project || !project->parent_ || !parent || parent == project->parent_) return;
+    if (parent->FindChildItem(project->name_)) return;
     for (const CProjectRecord* above = parent; above; above = above->parent_) {
         if (above == project) return;
     }
@@ -240,8 +249,8 @@ void ProjectTree::FollowCheckOuts(CProjectRecord& project, const QString& from, 
 
 void ProjectTree::Adopt(CProjectRecord& parent, std::unique_ptr<CProjectRecord> project) {
     project->parent_ = &parent;
-    CProjectRecord& place = EnsureChild(parent, project->name_);
-    parent.children_[place.Row()] = std::move(project);
+    const auto place = parent.children_.begin() + static_cast<std::ptrdiff_t>(parent.PlaceOf(project->name_));
+    parent.children_.insert(place, std::move(project));
 }
 
 CProjectRecord& ProjectTree::EnsureChild(CProjectRecord& parent, const QString& name) {

@@ -47,6 +47,9 @@ public:
     // and no copy of it, nor of a project below that takes its folder from it, has its version recorded. Any other
     // folder is the user's to move, by opening the project elsewhere or setting its working folder.
     bool MayTakeFolder(const QString& path) const;
+    // The project below `parent` that has the name, ignoring case, unless it is the one at `path` itself. A rename or
+    // move onto such a name is refused, since two projects of one name cannot stand side by side.
+    const CProjectRecord* FindOtherChild(const QString& parent, const QString& name, const QString& path) const;
 
     std::vector<FoundFile> CollectFilesByStatus(const QString& path, bool recursive, const QString& user,
                                                 const QString& statusWord) const;
@@ -56,7 +59,7 @@ public:
     CProjectRecord* InsertProjectPath(const QString& path);
     void RemoveProject(const QString& path);
     // A renamed or moved project keeps its record and its check-outs. Where its folder was inherited and holds recorded
-    // copies, it keeps that folder as its own.
+    // copies, it keeps that folder as its own. Onto a name that another project has, neither does anything.
     void RenameProject(const QString& path, const QString& newName);
     void MoveProject(const QString& path, const QString& target);
     // Adds and removes projects below the one at `path` until they are those of the outline. An outline that is not
@@ -101,7 +104,7 @@ private:
     void NoteMoved(const QString& from, const QString& to);
     // Files checked out into the project at `from`, or below it, are now checked out into the same place below `to`.
     static void FollowCheckOuts(CProjectRecord& project, const QString& from, const QString& to);
-    // Puts the project among the parent's children, in place of any of the same name.
+    // Puts the project among the parent's children, none of which may have its name.
     static void Adopt(CProjectRecord& parent, std::unique_ptr<CProjectRecord> project);
     static void MatchChildren(CProjectRecord& parent, const ProjectOutline& outline, bool complete);
 

@@ -30,7 +30,7 @@ ProjectTreeView::ProjectTreeView(const ProjectTree& tree, QWidget* parent)
 
 void ProjectTreeView::SelectProject(const QString& path) {
     const QModelIndex index = model_->IndexOf(path);
-    if (!index.isValid()) return;
+    if (!index.isValid() || IsExcluded(path)) return;
     setCurrentIndex(index);
     scrollTo(index);
 }
@@ -38,6 +38,11 @@ void ProjectTreeView::SelectProject(const QString& path) {
 void ProjectTreeView::SelectParentOf(const QString& path) {
     SelectProject(SplitAtLastSeparator(path).parent);
     expand(currentIndex());
+}
+
+void ProjectTreeView::Exclude(const QString& path) {
+    excluded_ = path;
+    HideExcluded();
 }
 
 QString ProjectTreeView::ProjectAt(const QPoint& point) const {
@@ -67,9 +72,12 @@ void ProjectTreeView::Restore() {
 
     if (current_.isEmpty()) expanded_ << kRootPath;
     for (const QString& path : std::exchange(expanded_, {})) expand(model_->IndexOf(path));
+    HideExcluded();
 
     QString path = !moved_.isEmpty() ? std::exchange(moved_, {}) : current_.isEmpty() ? kRootPath : current_;
-    while (!model_->IndexOf(path).isValid()) path = SplitAtLastSeparator(path).parent;
+    while (path != kRootPath && (!model_->IndexOf(path).isValid() || IsExcluded(path))) {
+        path = SplitAtLastSeparator(path).parent;
+    }
     setCurrentIndex(model_->IndexOf(path));
     if (scrollPosition_ > 0) executeDelayedItemsLayout();
     verticalScrollBar()->setValue(scrollPosition_);
@@ -84,6 +92,17 @@ void ProjectTreeView::FollowMove(const QString& from, const QString& to) {
     for (const QString& path : std::as_const(expanded_)) expanded << moved(path);
     expanded_ = std::move(expanded);
     if (IsWithinProject(current_, from)) moved_ = moved(current_);
+    if (!excluded_.isEmpty()) excluded_ = moved(excluded_);
+}
+
+bool ProjectTreeView::IsExcluded(const QString& path) const {
+    return !excluded_.isEmpty() && IsWithinProject(path, excluded_);
+}
+
+// A reset of the model shows every row again.
+void ProjectTreeView::HideExcluded() {
+    const QModelIndex index = model_->IndexOf(excluded_);
+    if (index.isValid()) setRowHidden(index.row(), index.parent(), true);
 }
 
 void ProjectTreeView::SetCurrent(const QString& path) {

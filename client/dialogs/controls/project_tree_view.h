@@ -22,6 +22,8 @@ public:
     void SelectProject(const QString& path);
     // Selects and expands the parent of the project, or the root itself.
     void SelectParentOf(const QString& path);
+    // Neither shows nor selects the project, nor anything below it. Call it while another project is selected.
+    void Exclude(const QString& path);
     // Empty when no project lies at that point of the viewport.
     QString ProjectAt(const QPoint& point) const;
 
@@ -36,12 +38,15 @@ protected:
 
 private:
     void FollowMove(const QString& from, const QString& to);
+    bool IsExcluded(const QString& path) const;
+    void HideExcluded();
     void Restore();
     void SetCurrent(const QString& path);
 
     ProjectTreeModel* model_;
     QString current_;
     QString moved_;  // Where the selected project has gone, until it is selected there.
+    QString excluded_;
     QSet<QString> expanded_;
     int scrollPosition_ = 0;
 };

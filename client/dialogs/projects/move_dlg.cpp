@@ -17,6 +17,8 @@ CMoveDlg::CMoveDlg(const ProjectTree& tree, const QString& project, const QStrin
     SetBody({Grow(Labelled(tr("To:"), projects_))});
     SetInitialSize(52, 24);
     projects_->SelectParentOf(project);
+    // A project cannot go into itself, nor below itself.
+    if (files.isEmpty()) projects_->Exclude(project);
 }
 
 }  // namespace ryx

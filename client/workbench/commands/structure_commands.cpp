@@ -32,7 +32,10 @@ void StructureCommands::OnRename() {
     const Selection selection = context_.selection();
     const QString file = selection.FilesActedOn().value(0);
     CRenameDlg dialog(selection.tree ? SplitAtLastSeparator(selection.project).name : file, context_.window);
-    if (dialog.Run()) session_.Send(requests::Rename(selection.project, file, dialog.NewName()));
+    if (!dialog.Run()) return;
+    if (selection.tree && IsTaken(SplitAtLastSeparator(selection.project).parent, dialog.NewName(), selection.project))
+        return;
+    session_.Send(requests::Rename(selection.project, file, dialog.NewName()));
 }
 
 void StructureCommands::OnMove() {
@@ -40,8 +43,13 @@ void StructureCommands::OnMove() {
     if (!selection.tree && selection.files.isEmpty()) return;
     CMoveDlg dialog(session_.Tree(), selection.project, selection.FilesActedOn(), context_.window);
     if (!dialog.Run()) return;
+    const QString target = dialog.Destination();
+    if (selection.tree && (IsWithinProject(target, selection.project) ||
+                           IsTaken(target, SplitAtLastSeparator(selection.project).name, selection.project))) {
+        return;
+    }
     SendForEach(selection, CacheUse::Untouched,
-                [&](const QString& file) { return requests::Move(selection.project, file, dialog.Destination()); });
+                [&](const QString& file) { return requests::Move(selection.project, file, target); });
 }
 
 void StructureCommands::OnLabel() {
@@ -128,6 +136,14 @@ void StructureCommands::SendForEach(const Selection& selection, CacheUse cache,
     for (const QString& file : selection.tree ? QStringList{QString()} : selection.files) {
         session_.Send(request(file), {.cache = cache});
     }
+}
+
+// The server matches names ignoring case, and would refuse the name, or take the project for the other one.
+bool StructureCommands::IsTaken(const QString& parent, const QString& name, const QString& project) {
+    const CProjectRecord* other = session_.Tree().FindOtherChild(parent, name, project);
+    if (!other) return false;
+    ShowMessage(context_.window, QObject::tr("%1 - already exists").arg(other->GetProjectPath()));
+    return true;
 }
 
 bool StructureCommands::BranchFile(const WorkingFile& file, const QString& comment) {

@@ -22,6 +22,8 @@ private:
     // One request for the selected project, with an empty file name, or one for each selected file.
     void SendForEach(const Selection& selection, CacheUse cache,
                      const std::function<CProtocolMessage(const QString& file)>& request);
+    // Tells the user when another project below the parent has the name that the project is to take.
+    bool IsTaken(const QString& parent, const QString& name, const QString& project);
     // Passes over a file that is not shared.
     bool BranchFile(const WorkingFile& file, const QString& comment);
 

@@ -241,6 +241,32 @@ TEST_F(SessionTest, TheTreeFollowsChangesToTheDatabase) {
     EXPECT_THAT(user.failures + user.messages, IsEmpty());
 }
 
+// A server that lets a rename or move onto a taken name through leaves the tree two projects, never one of both.
+TEST_F(SessionTest, ProjectsOfOneNameInOnePlaceAreNeverMerged) {
+    server.AddFile("$/Dest/d.txt", "dest");
+    server.AddFile("$/Lib/App/l.txt", "lib");
+    LogIn();
+    ProjectTree& tree = session.Tree();
+    const auto settle = [&](const QString& path, const QString& folder) {
+        const ryx::BusyShare busy = session.BeginBusy();
+        tree.SetWorkingFolder(path, HomePath(folder));
+        tree.FindProjectItem(path)->EnsureFile(folder).localVersion = 1;
+    };
+    settle("$/App", "app");
+    settle("$/Dest", "dest");
+    settle("$/Lib/App", "lib");
+    for (const auto& request : {requests::Rename("$/App", "", "DEST"), requests::Move("$/App", "", "$/Lib")}) {
+        server.AnswerNext(request.code == Code::Rename ? 114 : 129, {.code = 300});
+        Send(request);
+    }
+    for (const auto& [path, folder] : {std::pair{"$/App", "app"}, {"$/Dest", "dest"}, {"$/Lib/App", "lib"}}) {
+        EXPECT_EQ(tree.GetProjectWorkingFolder(path), HomePath(folder)) << path;
+        const CFileRecord* file = tree.FindFile(path, folder);
+        EXPECT_TRUE(file && file->localVersion == 1) << path;
+    }
+    EXPECT_EQ(tree.FindProjectItem("$/")->Children().size(), 3);
+}
+
 TEST_F(SessionTest, AProjectTreeThatBreaksOffRemovesNothing) {
     server.AddFile("$/App/Lib/b.txt", "two");
     LogIn();

@@ -176,6 +176,58 @@ TEST_F(Structure, RenamesLabelsAndMovesFilesAndProjects) {
     EXPECT_FALSE(InTree("$/App/Core"));
 }
 
+// A project moved into itself, or below itself, would leave the tree.
+TEST_F(Structure, TheMoveDialogOffersNeitherTheProjectNorAnythingBelowIt) {
+    SelectProject("$/App");
+    ExpectDialog("moveDlg", [](QDialog& dialog) {
+        auto& projects = Child<ProjectTreeView>(dialog, "projectTree");
+        QStringList offered;
+        const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int row = 0; row < projects.model()->rowCount(parent); ++row) {
+                if (projects.isRowHidden(row, parent)) continue;
+                const QModelIndex index = projects.model()->index(row, 0, parent);
+                offered << ProjectTreeModel::PathOf(index);
+                walk(index);
+            }
+        };
+        walk({});
+        EXPECT_THAT(offered, ElementsAre("$/", "$/Web"));
+        for (const char* path : {"$/App", "$/App/Lib"}) {
+            projects.SelectProject(path);
+            EXPECT_EQ(projects.GetCurrentProjectPath(), "$/");
+        }
+        projects.SelectProject("$/Web");
+        Accept(dialog);
+    });
+    Run(Command::Move);
+    EXPECT_TRUE(server.Exists("$/Web/App/Lib/c.txt") && InTree("$/Web/App/Lib"));
+}
+
+// The server matches names ignoring case, and the tree would merge the two records.
+TEST_F(Structure, ARenameOrMoveOntoANameThatIsTakenIsRefusedBeforeItIsSent) {
+    server.AddProject("$/Web/lib");
+    SelectProject("$/");
+    Run(Command::RefreshProjectTree);
+    server.ClearRequests();
+
+    SelectProject("$/Web");
+    ExpectAnswer("renameDlg", {{"name", "APP"}});
+    ExpectMessage("$/App - already exists");
+    Run(Command::Rename);
+    SelectProject("$/App/Lib");
+    ExpectMoveTo("$/Web");
+    ExpectMessage("$/Web/lib - already exists");
+    Run(Command::Move);
+    EXPECT_THAT(server.Requests(114), IsEmpty());
+    EXPECT_THAT(server.Requests(129), IsEmpty());
+
+    // A name that differs in case alone is the project's own.
+    ExpectAnswer("renameDlg", {{"name", "LIB"}});
+    Run(Command::Rename);
+    EXPECT_TRUE(server.Exists("$/App/LIB/c.txt"));
+    EXPECT_EQ(Frame().CurrentSelection().project, "$/App/LIB");
+}
+
 TEST_F(Structure, SharesFilesAndStaysBusyUntilTheLastIsAnswered) {
     SelectProject("$/App/Lib");
     QDialog& dialog = OpenShareOn("$/App");
