@@ -1,6 +1,7 @@
 #include "client/core/protocol/message.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "client/core/model/database_path.h"
 
@@ -30,7 +31,9 @@ QString CProtocolMessage::Value(QAnyStringView name) const {
 }
 
 QString CProtocolMessage::Project() const {
-    return NormalizeDatabasePath(Value(header::kProject));
+    const auto lastFirst = headers | std::views::reverse;
+    const auto found = FindHeader(lastFirst, header::kProject);
+    return NormalizeDatabasePath(found == lastFirst.end() ? QString() : found->value);
 }
 
 QString CProtocolMessage::Path() const {

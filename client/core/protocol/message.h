@@ -29,6 +29,7 @@ struct CProtocolMessage {
     // Empty when the header is absent.
     QString Value(QAnyStringView name) const;
 
+    // The last of its kind: a request about a deleted item names the root before the item's project.
     QString Project() const;
     QString File() const { return Value(header::kFile); }
     // The project, or the file in it.

@@ -43,6 +43,11 @@ private:
     CProtocolMessage request_;
 };
 
+// Names the root before the item's project.
+CProtocolMessage AboutDeletedItem(Code code, const QString& project, const QString& file) {
+    return Builder(code).Add(header::kProject, "/").Add(header::kProject, project).IfAny(header::kFile, file);
+}
+
 }  // namespace
 
 CProtocolMessage Login(const QString& database, const QString& userName, const QString& password) {
@@ -182,11 +187,11 @@ CProtocolMessage Unpin(const QString& project, const QString& file) {
 }
 
 CProtocolMessage Recover(const QString& project, const QString& file) {
-    return Builder(Code::Recover, project, file);
+    return AboutDeletedItem(Code::Recover, project, file);
 }
 
 CProtocolMessage Purge(const QString& project, const QString& file) {
-    return Builder(Code::Purge, project, file);
+    return AboutDeletedItem(Code::Purge, project, file);
 }
 
 CProtocolMessage ShareFile(const QString& project, const QString& file, const QString& target, bool branch) {

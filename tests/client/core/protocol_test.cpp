@@ -76,6 +76,8 @@ TEST(RequestWriter, BuildsEachRequestByteForByte) {
         {Delete("$/A", "", true), "113|Project:$/A|Permanent:Yes|"},
         {GetProjectHistory("$/A", {.fromDate = "01/02/2003"}),
          "117|Project:$/A|Send-Action:yes|Send Label Comment:yes|Ignore-Files:yes|From-Date:01/02/2003|"},
+        {Recover("$/A", "f"), "127|Project:/|Project:$/A|File:f|"},
+        {Purge("$/A/B", ""), "128|Project:/|Project:$/A/B|"},
         {ShareProject("$/A", "$/B", {.newName = "C", .branch = true}),
          "125|Project:$/A|File:|Share-Project:$/B|Send-Checkout-Project:|New Project Name:C|Branch After Share:yes|"},
         {Move("$/A", "f", "$/B"), "130|Project:$/A|File:f|MoveTo-Project:$/B|"},

@@ -262,8 +262,15 @@ QString Responder::Required(QAnyStringView name) const {
     return request_.Header(name);
 }
 
+QString Responder::ProjectPath() const {
+    if (request_.code != 127 && request_.code != 128) return Required(u"Project");
+    const QStringList projects = request_.Values(u"Project");
+    if (projects.size() != 2 || projects.front() != "/") throw Refusal(Refusal::MissingHeader);
+    return projects.back();
+}
+
 QString Responder::Path() const {
-    return NamesFile() ? JoinPath(Required(u"Project"), Required(u"File")) : Required(u"Project");
+    return NamesFile() ? JoinPath(ProjectPath(), Required(u"File")) : ProjectPath();
 }
 
 QString Responder::ItemPath() const {
@@ -271,11 +278,11 @@ QString Responder::ItemPath() const {
 }
 
 Project& Responder::NamedProject() const {
-    return database_.GetProject(Required(u"Project"));
+    return database_.GetProject(ProjectPath());
 }
 
 Link& Responder::NamedFile() const {
-    return database_.GetFile(JoinPath(Required(u"Project"), Required(u"File")));
+    return database_.GetFile(JoinPath(ProjectPath(), Required(u"File")));
 }
 
 std::vector<Project*> Responder::NamedProjects() const {

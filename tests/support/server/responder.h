@@ -74,6 +74,8 @@ private:
     QString Required(QAnyStringView name) const;
     QString Log() const { return request_.Header(u"Log"); }
     bool NamesFile() const { return !request_.Header(u"File").isEmpty(); }
+    // Requests about a deleted item name the root first and then the item's project, which this gives.
+    QString ProjectPath() const;
     // The path that the request names, whether or not there is such an item.
     QString Path() const;
     // The same, for a file or project that must exist.

@@ -83,6 +83,14 @@ QString WireMessage::Header(QAnyStringView name) const {
     return found == headers.end() ? QString() : found->second;
 }
 
+QStringList WireMessage::Values(QAnyStringView name) const {
+    QStringList values;
+    for (const auto& header : headers) {
+        if (header.first == name) values << header.second;
+    }
+    return values;
+}
+
 QStringList WireMessage::Names() const {
     QStringList names;
     for (const auto& header : headers) names << header.first;

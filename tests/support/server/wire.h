@@ -21,6 +21,8 @@ struct WireMessage {
     bool Has(QAnyStringView name) const;
     // The first value of that name; empty when there is none.
     QString Header(QAnyStringView name) const;
+    // Every value of that name, in order.
+    QStringList Values(QAnyStringView name) const;
     QStringList Names() const;
     void Add(QString name, QString value) { headers.emplaceBack(std::move(name), std::move(value)); }
 };
