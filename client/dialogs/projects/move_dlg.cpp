@@ -14,11 +14,13 @@ QString Caption(const QString& project, const QStringList& files) {
 
 CMoveDlg::CMoveDlg(const ProjectTree& tree, const QString& project, const QStringList& files, QWidget* parent)
     : Dialog("moveDlg", Caption(project, files), parent), projects_(new ProjectTreeView(tree)) {
-    SetBody({Grow(Labelled(tr("To:"), projects_))});
+    QDialogButtonBox* buttons = SetBody({Grow(Labelled(tr("To:"), projects_))});
     SetInitialSize(52, 24);
     projects_->SelectParentOf(project);
-    // A project cannot go into itself, nor below itself.
-    if (files.isEmpty()) projects_->Exclude(project);
+    // A project cannot go into itself, nor below itself, so the root has nowhere to go.
+    if (!files.isEmpty()) return;
+    projects_->Exclude(project);
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(project != kRootPath);
 }
 
 }  // namespace ryx

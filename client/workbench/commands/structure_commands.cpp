@@ -44,10 +44,7 @@ void StructureCommands::OnMove() {
     CMoveDlg dialog(session_.Tree(), selection.project, selection.FilesActedOn(), context_.window);
     if (!dialog.Run()) return;
     const QString target = dialog.Destination();
-    if (selection.tree && (IsWithinProject(target, selection.project) ||
-                           IsTaken(target, SplitAtLastSeparator(selection.project).name, selection.project))) {
-        return;
-    }
+    if (selection.tree && IsTaken(target, SplitAtLastSeparator(selection.project).name, selection.project)) return;
     SendForEach(selection, CacheUse::Untouched,
                 [&](const QString& file) { return requests::Move(selection.project, file, target); });
 }

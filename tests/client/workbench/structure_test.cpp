@@ -178,6 +178,13 @@ TEST_F(Structure, RenamesLabelsAndMovesFilesAndProjects) {
 
 // A project moved into itself, or below itself, would leave the tree.
 TEST_F(Structure, TheMoveDialogOffersNeitherTheProjectNorAnythingBelowIt) {
+    SelectProject("$/");
+    ExpectDialog("moveDlg", [](QDialog& dialog) {
+        EXPECT_EQ(UsableButtons(dialog), "cancel");
+        dialog.reject();
+    });
+    Run(Command::Move);
+
     SelectProject("$/App");
     ExpectDialog("moveDlg", [](QDialog& dialog) {
         auto& projects = Child<ProjectTreeView>(dialog, "projectTree");
