@@ -195,6 +195,8 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         std::vector<Binding> bindings;
         std::vector<Step> steps;
         QString edited;  // The file whose edit goes in.
+        // Symbolic links made below the home folder before the bound folders, each with its target.
+        std::vector<std::pair<QString, QString>> links = {};
     } layouts[] = {
         {"an IDE's project beside the client's",
          {"$/Dev/App/a.c", "$/Dev/Lib/l.c"},
@@ -314,6 +316,19 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
              {kClient, "checkin", {"$/Mov/Dest/App/a.txt"}, "client/Mov/App/a.txt"},
          },
          "$/Mov/Dest/App/a.txt"},
+        {"one folder reached through a symbolic link and by its real path",
+         {"$/Dev/Net/a.c", "$/Dev/Net/b.c"},
+         {{"$/Dev/Net", HomePath("data2/src/Net")}, {"$/Dev/Net", HomePath("src/Net")}},
+         {
+             {kFirstIde, "get", {"a.c", "b.c"}, "Retrieving File: $/Dev/Net/b.c\nresult 0\n"},
+             {kFirstIde, "checkout", {"a.c"}, "Retrieving File: $/Dev/Net/a.c\nresult 0\n"},
+             {kClient, "edit", {"data2/src/Net/a.c"}},
+             {kSecondIde, "status", {"a.c", "b.c"}, "status 0x1803\nstatus 0x0001\nresult 0\n"},
+             {kSecondIde, "checkin", {"a.c"}, "Checking In File: $/Dev/Net/a.c\nresult 0\n"},
+             {kFirstIde, "status", {"a.c", "b.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+         },
+         "$/Dev/Net/a.c",
+         {{"src", "data2/src"}}},
     };
     for (const auto& row : layouts) {
         for (const QString& path : row.files) server.AddFile(path, "first");
@@ -361,8 +376,11 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         client.user.failures.clear();
     };
 
-    for (const auto& [layout, files, bindings, steps, edited] : layouts) {
+    for (const auto& [layout, files, bindings, steps, edited, links] : layouts) {
         SCOPED_TRACE(layout);
+        for (const auto& [link, target] : links) {
+            ASSERT_TRUE(QDir().mkpath(HomePath(target)) && QFile::link(HomePath(target), HomePath(link)));
+        }
         for (const Binding& binding : bindings) ASSERT_TRUE(QDir().mkpath(binding.folder));
         for (const auto& [actor, command, arguments, outcome] : steps) {
             SCOPED_TRACE((command + ' ' + arguments.join(' ')).toStdString());
