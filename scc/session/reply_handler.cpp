@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include <QDir>
+
 #include "client/core/files/lists.h"
 #include "client/core/files/receive_file.h"
+#include "client/core/model/database_path.h"
 #include "client/core/protocol/requests.h"
 #include "client/core/text.h"
 #include "scc/paths/path_mapping.h"
@@ -80,8 +83,26 @@ Outcome ReplyHandler::DispatchReply(const CProtocolMessage& reply, const CProtoc
 std::optional<WorkingFile> ReplyHandler::Locate(const FileReply& reply) const {
     const WorkingFile& subject = subject_.file;
     if (!subject.name.isEmpty()) return subject;
-    const QString folder = PathMapping{subject.project, subject.folder}.MapProjectToLocal(reply.project);
+    const QString folder = MappingBelowSubject(reply.project).MapProjectToLocal(reply.project);
     return folder.isEmpty() ? std::nullopt : std::optional(WorkingFile{reply.project, reply.name, folder});
+}
+
+// A project below the subject that has a folder of its own keeps its files there, and so do the projects below it that
+// inherit that folder. The others lie below the subject's folder as their projects lie below the subject.
+PathMapping ReplyHandler::MappingBelowSubject(const QString& project) const {
+    const ryx::ProjectTree& tree = workspace_.tree;
+    const ryx::CProjectRecord* top = tree.FindProjectItem(subject_.file.project);
+    // A project that the tree does not hold yet lies in the folder of its nearest ancestor that it does.
+    QString nearest = project;
+    const ryx::CProjectRecord* record = top ? tree.FindProjectItem(nearest) : nullptr;
+    while (top && !record && nearest.size() > subject_.file.project.size()) {
+        nearest = ryx::SplitAtLastSeparator(nearest).parent;
+        record = tree.FindProjectItem(nearest);
+    }
+    for (; record && record != top; record = record->Parent()) {
+        if (!record->workingFolder.isEmpty()) return {record->GetProjectPath(), QDir::cleanPath(record->workingFolder)};
+    }
+    return {subject_.file.project, subject_.file.folder};
 }
 
 Outcome ReplyHandler::OnFileContents(const WorkingFile& file, const FileReply& reply, bool isLatest) {

@@ -10,6 +10,7 @@
 #include "client/core/files/workspace.h"
 #include "client/core/jobs/merge_job.h"
 #include "client/core/protocol/replies.h"
+#include "scc/paths/path_mapping.h"
 #include "scc/session/outcome.h"
 #include "scc/session/scc_session.h"
 
@@ -36,6 +37,7 @@ public:
 private:
     Outcome DispatchReply(const ryx::CProtocolMessage& reply, const ryx::CProtocolMessage& request);
     std::optional<ryx::WorkingFile> Locate(const ryx::FileReply& reply) const;
+    PathMapping MappingBelowSubject(const QString& project) const;
     Outcome OnFileContents(const ryx::WorkingFile& file, const ryx::FileReply& reply, bool isLatest);
     void OnFileVersion(const ryx::WorkingFile& file, const ryx::FileReply& reply, ryx::Code request);
     Outcome Merge(ryx::MergeJob& job);

@@ -183,7 +183,8 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         int actor;
         // The host's commands, on paths below its folder; the client's "get" (with a folder below the home folder
         // after the paths, first made the project's own), "checkout", "checkin", "rename" and "move", on database
-        // paths; and "edit" and "absent", on paths below the home folder.
+        // paths; "theirs", where another user checks in "theirs" at a database path; and "edit", "absent" and
+        // "holds" (the file's text), on paths below the home folder.
         QString command;
         QStringList arguments;
         // The end of what the host prints, or the file below the home folder that the client checks in from.
@@ -329,6 +330,29 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
          },
          "$/Dev/Net/a.c",
          {{"src", "data2/src"}}},
+        {"a solution whose subproject has its own folder beside the solution's",
+         {"$/Suite/s.c", "$/Suite/App/a.c", "$/Suite/Tools/l.c", "$/Suite/Tools/m.c"},
+         {{"$/Suite", HomePath("ide/Suite")}, {"$/Suite/Tools", HomePath("ide/Tools")}},
+         {
+             {kSecondIde, "get", {"l.c"}, "Retrieving File: $/Suite/Tools/l.c\nresult 0\n"},
+             {kFirstIde, "get-all", {}, "result 0\n"},
+             {kClient, "absent", {"ide/Suite/Tools"}},
+             {kClient, "holds", {"ide/Tools/m.c", "first"}},
+             {kFirstIde, "status", {"s.c", "App/a.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+             {kSecondIde, "status", {"l.c", "m.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+             {kSecondIde, "checkout", {"m.c"}, "Retrieving File: $/Suite/Tools/m.c\nresult 0\n"},
+             {kClient, "edit", {"ide/Tools/m.c"}},
+             {kClient, "theirs", {"$/Suite/Tools/l.c"}},
+             {kFirstIde, "get-all", {}, "Retrieving Project: $/Suite\nresult 0\n"},
+             {kClient, "absent", {"ide/Suite/Tools"}},
+             {kClient, "holds", {"ide/Tools/l.c", "theirs"}},
+             {kSecondIde, "checkin", {"m.c"}, "Checking In File: $/Suite/Tools/m.c\nresult 0\n"},
+             // A file asked for by its path goes where the IDE asked.
+             {kFirstIde, "get", {"Tools/l.c"}, "Retrieving File: $/Suite/Tools/l.c\nresult 0\n"},
+             {kClient, "holds", {"ide/Suite/Tools/l.c", "theirs"}},
+             {kSecondIde, "status", {"l.c", "m.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+         },
+         "$/Suite/Tools/m.c"},
     };
     for (const auto& row : layouts) {
         for (const QString& path : row.files) server.AddFile(path, "first");
@@ -388,6 +412,10 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
                 WriteFile(HomePath(arguments[0]), "edited");
             } else if (command == "absent") {
                 EXPECT_FALSE(QFileInfo::exists(HomePath(arguments[0])));
+            } else if (command == "holds") {
+                EXPECT_EQ(Contents(HomePath(arguments[0])), arguments[1].toUtf8());
+            } else if (command == "theirs") {
+                server.CheckIn(arguments[0], "theirs");
             } else if (actor == kClient) {
                 runClient(command, arguments, outcome);
             } else {
