@@ -109,7 +109,8 @@ Outcome ReplyHandler::OnFileContents(const WorkingFile& file, const FileReply& r
     using enum ryx::ReceiveResult::Outcome;
     workspace_.tree.InsertProjectPath(file.project);
     const ryx::ReceiveResult result =
-        ryx::ReceiveFile(workspace_, reply, file.folder, {.choice = subject_.choice, .isLatest = isLatest}, policy_);
+        ryx::ReceiveFile(workspace_, reply, file.folder,
+                         {.choice = subject_.choice, .isLatest = isLatest, .localName = subject_.file.name}, policy_);
     if (result.merge) followUps_.emplace_back([this, job = result.merge] { return Merge(*job); });
     if (result.outcome == Written) NoteIdeProjectFile(file);
     return result.outcome == Failed ? Outcome::Failed : Outcome::Done;

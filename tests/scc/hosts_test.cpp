@@ -353,6 +353,24 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
              {kSecondIde, "status", {"l.c", "m.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
          },
          "$/Suite/Tools/m.c"},
+        {"a file that the server spells in another case than the IDE's folder",
+         {"$/Cap/Main.c"},
+         {{"$/Cap", HomePath("ide/Cap")}},
+         {
+             {kFirstIde, "get", {"main.c"}, "Retrieving File: $/Cap/main.c\nresult 0\n"},
+             {kClient, "absent", {"ide/Cap/Main.c"}},
+             {kClient, "theirs", {"$/Cap/Main.c"}},
+             {kFirstIde, "status", {"main.c"}, "status 0x0021\nresult 0\n"},
+             {kFirstIde, "get", {"main.c"}, "Retrieving File: $/Cap/main.c\nresult 0\n"},
+             {kFirstIde, "checkout", {"main.c"}, "Retrieving File: $/Cap/main.c\nresult 0\n"},
+             {kClient, "absent", {"ide/Cap/Main.c"}},
+             {kClient, "holds", {"ide/Cap/main.c", "theirs"}},
+             {kClient, "edit", {"ide/Cap/main.c"}},
+             {kFirstIde, "checkin", {"main.c"}, "Checking In File: $/Cap/main.c\nresult 0\n"},
+             {kFirstIde, "status", {"main.c"}, "status 0x0001\nresult 0\n"},
+             {kClient, "absent", {"ide/Cap/Main.c"}},
+         },
+         "$/Cap/Main.c"},
     };
     for (const auto& row : layouts) {
         for (const QString& path : row.files) server.AddFile(path, "first");
