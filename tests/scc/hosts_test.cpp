@@ -183,8 +183,8 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         int actor;
         // The host's commands, on paths below its folder; the client's "get" (with a folder below the home folder
         // after the paths, first made the project's own), "checkout", "checkin", "rename" and "move", on database
-        // paths; "theirs", where another user checks in "theirs" at a database path; and "edit", "absent" and
-        // "holds" (the file's text), on paths below the home folder.
+        // paths; "theirs", where another user checks in "theirs" at a database path, or adds it there; and "edit",
+        // "absent" and "holds" (the file's text), on paths below the home folder.
         QString command;
         QStringList arguments;
         // The end of what the host prints, or the file below the home folder that the client checks in from.
@@ -343,9 +343,11 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
              {kSecondIde, "checkout", {"m.c"}, "Retrieving File: $/Suite/Tools/m.c\nresult 0\n"},
              {kClient, "edit", {"ide/Tools/m.c"}},
              {kClient, "theirs", {"$/Suite/Tools/l.c"}},
+             {kClient, "theirs", {"$/Suite/Tools/New/n.c"}},
              {kFirstIde, "get-all", {}, "Retrieving Project: $/Suite\nresult 0\n"},
              {kClient, "absent", {"ide/Suite/Tools"}},
              {kClient, "holds", {"ide/Tools/l.c", "theirs"}},
+             {kClient, "holds", {"ide/Tools/New/n.c", "theirs"}},
              {kSecondIde, "checkin", {"m.c"}, "Checking In File: $/Suite/Tools/m.c\nresult 0\n"},
              // A file asked for by its path goes where the IDE asked.
              {kFirstIde, "get", {"Tools/l.c"}, "Retrieving File: $/Suite/Tools/l.c\nresult 0\n"},
@@ -433,7 +435,8 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
             } else if (command == "holds") {
                 EXPECT_EQ(Contents(HomePath(arguments[0])), arguments[1].toUtf8());
             } else if (command == "theirs") {
-                server.CheckIn(arguments[0], "theirs");
+                server.Exists(arguments[0]) ? server.CheckIn(arguments[0], "theirs")
+                                            : server.AddFile(arguments[0], "theirs");
             } else if (actor == kClient) {
                 runClient(command, arguments, outcome);
             } else {
