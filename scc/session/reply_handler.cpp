@@ -10,6 +10,7 @@
 #include "client/core/model/database_path.h"
 #include "client/core/protocol/requests.h"
 #include "client/core/text.h"
+#include "platform/files.h"
 #include "scc/paths/path_mapping.h"
 #include "scc/paths/project_file.h"
 
@@ -105,12 +106,32 @@ PathMapping ReplyHandler::MappingBelowSubject(const QString& project) const {
     return {subject_.file.project, subject_.file.folder};
 }
 
+// A file that the IDE named is the one written. Of a project's files, where the folder holds no copy spelt as the
+// record is but exactly one spelt otherwise, that one is the copy, so that no second file appears beside the one the
+// IDE named.
+QString ReplyHandler::LocalName(const WorkingFile& file) {
+    if (!subject_.file.name.isEmpty()) return subject_.file.name;
+    const ryx::CFileRecord* record = workspace_.Record(file);
+    const QString spelt = record ? record->name : file.name;
+    if (platform::StatFile(platform::JoinPath(file.folder, spelt))) return spelt;
+    auto listed = listings_.find(file.folder);
+    if (listed == listings_.end()) {
+        QMultiHash<QString, QString> names;
+        for (const QString& name : QDir(file.folder).entryList(QDir::Files | QDir::Hidden)) {
+            names.insert(name.toCaseFolded(), name);
+        }
+        listed = listings_.insert(file.folder, names);
+    }
+    const QStringList alike = listed->values(spelt.toCaseFolded());
+    return alike.size() == 1 ? alike.front() : spelt;
+}
+
 Outcome ReplyHandler::OnFileContents(const WorkingFile& file, const FileReply& reply, bool isLatest) {
     using enum ryx::ReceiveResult::Outcome;
     workspace_.tree.InsertProjectPath(file.project);
     const ryx::ReceiveResult result =
         ryx::ReceiveFile(workspace_, reply, file.folder,
-                         {.choice = subject_.choice, .isLatest = isLatest, .localName = subject_.file.name}, policy_);
+                         {.choice = subject_.choice, .isLatest = isLatest, .localName = LocalName(file)}, policy_);
     if (result.merge) followUps_.emplace_back([this, job = result.merge] { return Merge(*job); });
     if (result.outcome == Written) NoteIdeProjectFile(file);
     return result.outcome == Failed ? Outcome::Failed : Outcome::Done;
@@ -120,7 +141,8 @@ void ReplyHandler::OnFileVersion(const WorkingFile& file, const FileReply& reply
     ryx::NoteRemoteVersion(workspace_, file, reply);
     // A check-out fetches in a step of its own, so that a reconnect between the two does not repeat it.
     if (request == Code::CheckOutFile || subject_.choice == ryx::ModifiedFileChoice::MergeLater) return;
-    followUps_.emplace_back([this, file] { return ReplyHandler(session_, policy_, {file}).Fetch(); });
+    const WorkingFile local{file.project, LocalName(file), file.folder};
+    followUps_.emplace_back([this, local] { return ReplyHandler(session_, policy_, {local}).Fetch(); });
 }
 
 Outcome ReplyHandler::Merge(ryx::MergeJob& job) {

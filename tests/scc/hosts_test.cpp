@@ -183,8 +183,8 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         int actor;
         // The host's commands, on paths below its folder; the client's "get" (with a folder below the home folder
         // after the paths, first made the project's own), "checkout", "checkin", "rename" and "move", on database
-        // paths; "theirs", where another user checks in "theirs" at a database path, or adds it there; and "edit",
-        // "absent" and "holds" (the file's text), on paths below the home folder.
+        // paths; "theirs", where another user checks in a text ("theirs" unless given) at a database path, or adds it
+        // there; and "edit", "absent" and "holds" (the file's text), on paths below the home folder.
         QString command;
         QStringList arguments;
         // The end of what the host prints, or the file below the home folder that the client checks in from.
@@ -361,12 +361,16 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
          {
              {kFirstIde, "get", {"main.c"}, "Retrieving File: $/Cap/main.c\nresult 0\n"},
              {kClient, "absent", {"ide/Cap/Main.c"}},
-             {kClient, "theirs", {"$/Cap/Main.c"}},
+             {kClient, "theirs", {"$/Cap/Main.c", "second"}},
              {kFirstIde, "status", {"main.c"}, "status 0x0021\nresult 0\n"},
-             {kFirstIde, "get", {"main.c"}, "Retrieving File: $/Cap/main.c\nresult 0\n"},
+             {kFirstIde, "get-all", {}, "Retrieving Project: $/Cap\nresult 0\n"},
+             {kClient, "absent", {"ide/Cap/Main.c"}},
+             {kClient, "holds", {"ide/Cap/main.c", "second"}},
+             {kFirstIde, "status", {"main.c"}, "status 0x0001\nresult 0\n"},
+             {kClient, "theirs", {"$/Cap/Main.c", "third"}},
              {kFirstIde, "checkout", {"main.c"}, "Retrieving File: $/Cap/main.c\nresult 0\n"},
              {kClient, "absent", {"ide/Cap/Main.c"}},
-             {kClient, "holds", {"ide/Cap/main.c", "theirs"}},
+             {kClient, "holds", {"ide/Cap/main.c", "third"}},
              {kClient, "edit", {"ide/Cap/main.c"}},
              {kFirstIde, "checkin", {"main.c"}, "Checking In File: $/Cap/main.c\nresult 0\n"},
              {kFirstIde, "status", {"main.c"}, "status 0x0001\nresult 0\n"},
@@ -435,8 +439,8 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
             } else if (command == "holds") {
                 EXPECT_EQ(Contents(HomePath(arguments[0])), arguments[1].toUtf8());
             } else if (command == "theirs") {
-                server.Exists(arguments[0]) ? server.CheckIn(arguments[0], "theirs")
-                                            : server.AddFile(arguments[0], "theirs");
+                const QByteArray text = arguments.value(1, "theirs").toUtf8();
+                server.Exists(arguments[0]) ? server.CheckIn(arguments[0], text) : server.AddFile(arguments[0], text);
             } else if (actor == kClient) {
                 runClient(command, arguments, outcome);
             } else {
