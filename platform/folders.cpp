@@ -57,4 +57,14 @@ QString FindFolderAsSpelt(const QString& base, const QString& relative) {
     return folder;
 }
 
+QString ResolveFolder(const QString& folder) {
+    const QString cleaned = QDir::cleanPath(folder);
+    if (!cleaned.startsWith('/')) return cleaned;
+    for (qsizetype end = cleaned.size(); end > 0; end = cleaned.lastIndexOf('/', end - 1)) {
+        const QString resolved = QFileInfo(cleaned.left(end)).canonicalFilePath();
+        if (!resolved.isEmpty()) return resolved + cleaned.sliced(end);
+    }
+    return cleaned;
+}
+
 }  // namespace platform

@@ -17,4 +17,8 @@ QString DataFolder();
 // letter case, that one stands in its place, so that a name spelt otherwise makes no second folder beside it.
 QString FindFolderAsSpelt(const QString& base, const QString& relative);
 
+// The absolute folder with its symbolic links resolved, so that two spellings of one folder give one path. The part
+// that does not exist yet is kept as it is, below its nearest existing parent, resolved.
+QString ResolveFolder(const QString& folder);
+
 }  // namespace platform

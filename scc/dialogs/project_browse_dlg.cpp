@@ -49,7 +49,11 @@ QString CProjectBrowseDlg::Folder() const {
 }
 
 bool CProjectBrowseDlg::Validate() {
-    return !projectName_->isEnabled() || CheckWireText({projectName_});
+    if (!projectName_->isEnabled()) return true;
+    if (IsSafeDatabasePath(Project())) return CheckWireText({projectName_});
+    ShowMessage(this, tr("Illegal project name"));
+    projectName_->setFocus();
+    return false;
 }
 
 void CProjectBrowseDlg::BrowseForFolder() {

@@ -24,8 +24,6 @@ Outcome FileBatch::RequireProject(const FileTask& task) {
 }
 
 Outcome FileBatch::AskAboutModifiedCopy(FileTask& task) {
-    // A fetch goes to the file that is spelt as the record is, so that is the one to ask about.
-    if (const ryx::CFileRecord* record = session_.Files().Record(task.file)) task.file.name = record->name;
     const ryx::FetchDecision decision =
         ryx::AskModifiedFileAction(session_.Files(), task.file, policy_, task.file.DatabasePath());
     task.choice = decision.choice;

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include <QDir>
+
 #include "client/core/files/lists.h"
 #include "client/core/files/receive_file.h"
+#include "client/core/model/database_path.h"
 #include "client/core/protocol/requests.h"
 #include "client/core/text.h"
+#include "platform/files.h"
 #include "scc/paths/path_mapping.h"
 #include "scc/paths/project_file.h"
 
@@ -80,15 +84,54 @@ Outcome ReplyHandler::DispatchReply(const CProtocolMessage& reply, const CProtoc
 std::optional<WorkingFile> ReplyHandler::Locate(const FileReply& reply) const {
     const WorkingFile& subject = subject_.file;
     if (!subject.name.isEmpty()) return subject;
-    const QString folder = PathMapping{subject.project, subject.folder}.MapProjectToLocal(reply.project);
+    const QString folder = MappingBelowSubject(reply.project).MapProjectToLocal(reply.project);
     return folder.isEmpty() ? std::nullopt : std::optional(WorkingFile{reply.project, reply.name, folder});
+}
+
+// A project below the subject that has a folder of its own keeps its files there, and so do the projects below it that
+// inherit that folder. The others lie below the subject's folder as their projects lie below the subject.
+PathMapping ReplyHandler::MappingBelowSubject(const QString& project) const {
+    const ryx::ProjectTree& tree = workspace_.tree;
+    const ryx::CProjectRecord* top = tree.FindProjectItem(subject_.file.project);
+    // A project that the tree does not hold yet lies in the folder of its nearest ancestor that it does.
+    QString nearest = project;
+    const ryx::CProjectRecord* record = top ? tree.FindProjectItem(nearest) : nullptr;
+    while (top && !record && nearest.size() > subject_.file.project.size()) {
+        nearest = ryx::SplitAtLastSeparator(nearest).parent;
+        record = tree.FindProjectItem(nearest);
+    }
+    for (; record && record != top; record = record->Parent()) {
+        if (!record->workingFolder.isEmpty()) return {record->GetProjectPath(), QDir::cleanPath(record->workingFolder)};
+    }
+    return {subject_.file.project, subject_.file.folder};
+}
+
+// A file that the IDE named is the one written. Of a project's files, where the folder holds no copy spelt as the
+// record is but exactly one spelt otherwise, that one is the copy, so that no second file appears beside the one the
+// IDE named.
+QString ReplyHandler::LocalName(const WorkingFile& file) {
+    if (!subject_.file.name.isEmpty()) return subject_.file.name;
+    const ryx::CFileRecord* record = workspace_.Record(file);
+    const QString spelt = record ? record->name : file.name;
+    if (platform::StatFile(platform::JoinPath(file.folder, spelt))) return spelt;
+    auto listed = listings_.find(file.folder);
+    if (listed == listings_.end()) {
+        QMultiHash<QString, QString> names;
+        for (const QString& name : QDir(file.folder).entryList(QDir::Files | QDir::Hidden)) {
+            names.insert(name.toCaseFolded(), name);
+        }
+        listed = listings_.insert(file.folder, names);
+    }
+    const QStringList alike = listed->values(spelt.toCaseFolded());
+    return alike.size() == 1 ? alike.front() : spelt;
 }
 
 Outcome ReplyHandler::OnFileContents(const WorkingFile& file, const FileReply& reply, bool isLatest) {
     using enum ryx::ReceiveResult::Outcome;
     workspace_.tree.InsertProjectPath(file.project);
     const ryx::ReceiveResult result =
-        ryx::ReceiveFile(workspace_, reply, file.folder, {.choice = subject_.choice, .isLatest = isLatest}, policy_);
+        ryx::ReceiveFile(workspace_, reply, file.folder,
+                         {.choice = subject_.choice, .isLatest = isLatest, .localName = LocalName(file)}, policy_);
     if (result.merge) followUps_.emplace_back([this, job = result.merge] { return Merge(*job); });
     if (result.outcome == Written) NoteIdeProjectFile(file);
     return result.outcome == Failed ? Outcome::Failed : Outcome::Done;
@@ -98,7 +141,8 @@ void ReplyHandler::OnFileVersion(const WorkingFile& file, const FileReply& reply
     ryx::NoteRemoteVersion(workspace_, file, reply);
     // A check-out fetches in a step of its own, so that a reconnect between the two does not repeat it.
     if (request == Code::CheckOutFile || subject_.choice == ryx::ModifiedFileChoice::MergeLater) return;
-    followUps_.emplace_back([this, file] { return ReplyHandler(session_, policy_, {file}).Fetch(); });
+    const WorkingFile local{file.project, LocalName(file), file.folder};
+    followUps_.emplace_back([this, local] { return ReplyHandler(session_, policy_, {local}).Fetch(); });
 }
 
 Outcome ReplyHandler::Merge(ryx::MergeJob& job) {

@@ -5,11 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include <QHash>
+
 #include "client/core/files/completions.h"
 #include "client/core/files/modified_files.h"
 #include "client/core/files/workspace.h"
 #include "client/core/jobs/merge_job.h"
 #include "client/core/protocol/replies.h"
+#include "scc/paths/path_mapping.h"
 #include "scc/session/outcome.h"
 #include "scc/session/scc_session.h"
 
@@ -36,6 +39,8 @@ public:
 private:
     Outcome DispatchReply(const ryx::CProtocolMessage& reply, const ryx::CProtocolMessage& request);
     std::optional<ryx::WorkingFile> Locate(const ryx::FileReply& reply) const;
+    PathMapping MappingBelowSubject(const QString& project) const;
+    QString LocalName(const ryx::WorkingFile& file);
     Outcome OnFileContents(const ryx::WorkingFile& file, const ryx::FileReply& reply, bool isLatest);
     void OnFileVersion(const ryx::WorkingFile& file, const ryx::FileReply& reply, ryx::Code request);
     Outcome Merge(ryx::MergeJob& job);
@@ -47,6 +52,8 @@ private:
     Subject subject_;
     // A request sent in the middle of a stream would take the stream's next reply for its own.
     std::vector<std::function<Outcome()>> followUps_;
+    // The files of each folder that a project's files have been looked for in, by their names folded to one case.
+    QHash<QString, QMultiHash<QString, QString>> listings_;
 };
 
 // Fetches a file for a use outside the working folder. `use` is false when it has failed and said so.

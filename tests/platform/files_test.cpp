@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -65,6 +66,21 @@ TEST(ReplaceFile, RefusesWhatItMustNotReplace) {
     ::mkfifo(qPrintable(HomePath("pipe")), 0600);
     EXPECT_FALSE(ReplaceFile(HomePath("pipe"), "new"));
     EXPECT_FALSE(ReadFile(HomePath("pipe")));
+}
+
+// Two spellings of one folder resolve alike, even below it where nothing has been made yet.
+TEST(ResolveFolder, FollowsLinksAsFarAsTheFolderExists) {
+    ASSERT_TRUE(QDir().mkpath(HomePath("data/src")) && QFile::link(HomePath("data/src"), HomePath("src")));
+    const QString real = QFileInfo(HomePath("data/src")).canonicalFilePath();
+    const std::pair<QString, QString> cases[] = {
+        {HomePath("src"), real},
+        {HomePath("src/"), real},
+        {HomePath("src/App/New"), real + "/App/New"},
+        {HomePath("data//src/../src/App"), real + "/App"},
+        {"/no-such-top/App", "/no-such-top/App"},
+        {"relative/App", "relative/App"},
+    };
+    for (const auto& [folder, resolved] : cases) EXPECT_EQ(ResolveFolder(folder), resolved) << folder.toStdString();
 }
 
 TEST(TempFolder, IsPrivateUniqueAndRemovedUnlessKept) {

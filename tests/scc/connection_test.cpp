@@ -63,6 +63,13 @@ TEST_F(SccConnection, ANewUserChoosesAServerAProjectAndAFolder) {
         server.AnswerNext(101, {401});
         ExpectMessage("Project tree update failed.");
         Click(dialog, "refresh");
+        // A name that would climb out of the chosen project keeps the dialog open.
+        Type(dialog, "projectName", "../x");
+        ExpectMessage("Illegal project name");
+        Accept(dialog);
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), &Child(dialog, "projectName"));
+        Type(dialog, "projectName", "Tool");
         Type(dialog, "folder", HomePath("new"));
         ExpectMessage(HomePath("new") + ": Directory doesn't exist.  Create it?", QMessageBox::Yes);
         Accept(dialog);

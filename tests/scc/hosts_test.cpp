@@ -183,7 +183,8 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         int actor;
         // The host's commands, on paths below its folder; the client's "get" (with a folder below the home folder
         // after the paths, first made the project's own), "checkout", "checkin", "rename" and "move", on database
-        // paths; and "edit" and "absent", on paths below the home folder.
+        // paths; "theirs", where another user checks in a text ("theirs" unless given) at a database path, or adds it
+        // there; and "edit", "absent" and "holds" (the file's text), on paths below the home folder.
         QString command;
         QStringList arguments;
         // The end of what the host prints, or the file below the home folder that the client checks in from.
@@ -195,6 +196,8 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         std::vector<Binding> bindings;
         std::vector<Step> steps;
         QString edited;  // The file whose edit goes in.
+        // Symbolic links made below the home folder before the bound folders, each with its target.
+        std::vector<std::pair<QString, QString>> links = {};
     } layouts[] = {
         {"an IDE's project beside the client's",
          {"$/Dev/App/a.c", "$/Dev/Lib/l.c"},
@@ -314,6 +317,66 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
              {kClient, "checkin", {"$/Mov/Dest/App/a.txt"}, "client/Mov/App/a.txt"},
          },
          "$/Mov/Dest/App/a.txt"},
+        {"one folder reached through a symbolic link and by its real path",
+         {"$/Dev/Net/a.c", "$/Dev/Net/b.c"},
+         {{"$/Dev/Net", HomePath("data2/src/Net")}, {"$/Dev/Net", HomePath("src/Net")}},
+         {
+             {kFirstIde, "get", {"a.c", "b.c"}, "Retrieving File: $/Dev/Net/b.c\nresult 0\n"},
+             {kFirstIde, "checkout", {"a.c"}, "Retrieving File: $/Dev/Net/a.c\nresult 0\n"},
+             {kClient, "edit", {"data2/src/Net/a.c"}},
+             {kSecondIde, "status", {"a.c", "b.c"}, "status 0x1803\nstatus 0x0001\nresult 0\n"},
+             {kSecondIde, "checkin", {"a.c"}, "Checking In File: $/Dev/Net/a.c\nresult 0\n"},
+             {kFirstIde, "status", {"a.c", "b.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+         },
+         "$/Dev/Net/a.c",
+         {{"src", "data2/src"}}},
+        {"a solution whose subproject has its own folder beside the solution's",
+         {"$/Suite/s.c", "$/Suite/App/a.c", "$/Suite/Tools/l.c", "$/Suite/Tools/m.c"},
+         {{"$/Suite", HomePath("ide/Suite")}, {"$/Suite/Tools", HomePath("ide/Tools")}},
+         {
+             {kSecondIde, "get", {"l.c"}, "Retrieving File: $/Suite/Tools/l.c\nresult 0\n"},
+             {kFirstIde, "get-all", {}, "result 0\n"},
+             {kClient, "absent", {"ide/Suite/Tools"}},
+             {kClient, "holds", {"ide/Tools/m.c", "first"}},
+             {kFirstIde, "status", {"s.c", "App/a.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+             {kSecondIde, "status", {"l.c", "m.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+             {kSecondIde, "checkout", {"m.c"}, "Retrieving File: $/Suite/Tools/m.c\nresult 0\n"},
+             {kClient, "edit", {"ide/Tools/m.c"}},
+             {kClient, "theirs", {"$/Suite/Tools/l.c"}},
+             {kClient, "theirs", {"$/Suite/Tools/New/n.c"}},
+             {kFirstIde, "get-all", {}, "Retrieving Project: $/Suite\nresult 0\n"},
+             {kClient, "absent", {"ide/Suite/Tools"}},
+             {kClient, "holds", {"ide/Tools/l.c", "theirs"}},
+             {kClient, "holds", {"ide/Tools/New/n.c", "theirs"}},
+             {kSecondIde, "checkin", {"m.c"}, "Checking In File: $/Suite/Tools/m.c\nresult 0\n"},
+             // A file asked for by its path goes where the IDE asked.
+             {kFirstIde, "get", {"Tools/l.c"}, "Retrieving File: $/Suite/Tools/l.c\nresult 0\n"},
+             {kClient, "holds", {"ide/Suite/Tools/l.c", "theirs"}},
+             {kSecondIde, "status", {"l.c", "m.c"}, "status 0x0001\nstatus 0x0001\nresult 0\n"},
+         },
+         "$/Suite/Tools/m.c"},
+        {"a file that the server spells in another case than the IDE's folder",
+         {"$/Cap/Main.c"},
+         {{"$/Cap", HomePath("ide/Cap")}},
+         {
+             {kFirstIde, "get", {"main.c"}, "Retrieving File: $/Cap/main.c\nresult 0\n"},
+             {kClient, "absent", {"ide/Cap/Main.c"}},
+             {kClient, "theirs", {"$/Cap/Main.c", "second"}},
+             {kFirstIde, "status", {"main.c"}, "status 0x0021\nresult 0\n"},
+             {kFirstIde, "get-all", {}, "Retrieving Project: $/Cap\nresult 0\n"},
+             {kClient, "absent", {"ide/Cap/Main.c"}},
+             {kClient, "holds", {"ide/Cap/main.c", "second"}},
+             {kFirstIde, "status", {"main.c"}, "status 0x0001\nresult 0\n"},
+             {kClient, "theirs", {"$/Cap/Main.c", "third"}},
+             {kFirstIde, "checkout", {"main.c"}, "Retrieving File: $/Cap/main.c\nresult 0\n"},
+             {kClient, "absent", {"ide/Cap/Main.c"}},
+             {kClient, "holds", {"ide/Cap/main.c", "third"}},
+             {kClient, "edit", {"ide/Cap/main.c"}},
+             {kFirstIde, "checkin", {"main.c"}, "Checking In File: $/Cap/main.c\nresult 0\n"},
+             {kFirstIde, "status", {"main.c"}, "status 0x0001\nresult 0\n"},
+             {kClient, "absent", {"ide/Cap/Main.c"}},
+         },
+         "$/Cap/Main.c"},
     };
     for (const auto& row : layouts) {
         for (const QString& path : row.files) server.AddFile(path, "first");
@@ -361,8 +424,11 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         client.user.failures.clear();
     };
 
-    for (const auto& [layout, files, bindings, steps, edited] : layouts) {
+    for (const auto& [layout, files, bindings, steps, edited, links] : layouts) {
         SCOPED_TRACE(layout);
+        for (const auto& [link, target] : links) {
+            ASSERT_TRUE(QDir().mkpath(HomePath(target)) && QFile::link(HomePath(target), HomePath(link)));
+        }
         for (const Binding& binding : bindings) ASSERT_TRUE(QDir().mkpath(binding.folder));
         for (const auto& [actor, command, arguments, outcome] : steps) {
             SCOPED_TRACE((command + ' ' + arguments.join(' ')).toStdString());
@@ -370,6 +436,11 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
                 WriteFile(HomePath(arguments[0]), "edited");
             } else if (command == "absent") {
                 EXPECT_FALSE(QFileInfo::exists(HomePath(arguments[0])));
+            } else if (command == "holds") {
+                EXPECT_EQ(Contents(HomePath(arguments[0])), arguments[1].toUtf8());
+            } else if (command == "theirs") {
+                const QByteArray text = arguments.value(1, "theirs").toUtf8();
+                server.Exists(arguments[0]) ? server.CheckIn(arguments[0], text) : server.AddFile(arguments[0], text);
             } else if (actor == kClient) {
                 runClient(command, arguments, outcome);
             } else {

@@ -85,7 +85,11 @@ ReceiveResult ReceiveFile(Workspace& workspace, const FileReply& reply, const QS
                           const ReceiveRules& rules, ModifiedFilePolicy& policy) {
     // The server may spell the name in another case than the local copy has.
     WorkingFile file{reply.project, reply.name, folder};
-    if (const CFileRecord* record = workspace.Record(file)) file.name = record->name;
+    if (!rules.localName.isEmpty()) {
+        file.name = rules.localName;
+    } else if (const CFileRecord* record = workspace.Record(file)) {
+        file.name = record->name;
+    }
 
     NoteRemoteState(workspace, file, reply, rules.isLatest);
     ReceiveResult result = Place(workspace, file, reply, rules, policy);

@@ -16,6 +16,8 @@ struct ReceiveRules {
     bool leaveWritable = false;
     // False when a given version or label was asked for.
     bool isLatest = true;
+    // The local copy's name where whoever asked has spelt it. Otherwise the copy is spelt as the record is.
+    QString localName = {};
 };
 
 struct ReceiveResult {

@@ -6,6 +6,7 @@
 
 #include "client/core/model/database_path.h"
 #include "client/core/text.h"
+#include "platform/folders.h"
 
 namespace ryx {
 namespace {
@@ -14,9 +15,12 @@ QList<QStringView> NamesOf(const QString& path) {
     return QStringView(path).mid(kRootPath.size()).split(u'/', Qt::SkipEmptyParts);
 }
 
-// Local paths compare exactly, but "/work/App/" and "/work//App" name the folder "/work/App".
+// Local paths compare exactly, but "/work/App/" and "/work//App" name the folder "/work/App", and so does any path that
+// reaches it through a symbolic link.
 bool IsSameFolder(const QString& one, const QString& other) {
-    return QDir::cleanPath(one) == QDir::cleanPath(other);
+    const QString cleaned = QDir::cleanPath(one);
+    if (cleaned == QDir::cleanPath(other)) return true;
+    return !cleaned.isEmpty() && !other.isEmpty() && platform::ResolveFolder(cleaned) == platform::ResolveFolder(other);
 }
 
 void InvalidateFileLists(CProjectRecord& project) {

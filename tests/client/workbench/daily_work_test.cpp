@@ -460,6 +460,36 @@ TEST_F(DailyWork, AnIdesGetBesideTheClientsFolderLeavesItTheEditToCheckIn) {
     ExpectWorkingFolder(*this, "$/App/Web", HomePath("ide/Web"));
 }
 
+// A folder reached through a symbolic link is the folder itself: an IDE that opens a project by the real path leaves
+// the client the versions of the copies that it fetched through the link.
+TEST_F(DailyWork, AnIdeOpeningTheRealPathOfALinkedFolderLeavesItsCopiesCurrent) {
+    app.settings.Set(kRecurseProjects, true);
+    ASSERT_TRUE(QDir().mkpath(HomePath("data")) && QFile::link(HomePath("data"), HomePath("linked")));
+    SelectProject("$/");
+    ExpectDialog("setWorkingFolderDlg", [&](QDialog& dialog) {
+        Type(dialog, "path", HomePath("linked"));
+        Accept(dialog);
+    });
+    Run(Command::SetWorkingFolder);
+    SelectProject("$/App");
+    Run(Command::GetLatestVersion);
+
+    EXPECT_THAT(RunIde(server, "$/App", HomePath("data/App"), {"status", "a.txt", "b.txt"}),
+                EndsWith("status 0x0001\nstatus 0x0001\nresult 0\n"));
+    SelectFiles({"a.txt"});
+    Run(Command::CheckOut);
+    EXPECT_EQ(server.Holders("$/App/a.txt"), QStringList{"ann"});
+    ExpectWorkingFolder(*this, "$/App", HomePath("data/App"));
+    for (const char* name : {"a.txt", "b.txt"}) EXPECT_EQ(Cell(name, FileColumn::LocalVersion), "1");
+    std::vector<FoundFile> listed;
+    QObject::connect(&Session(), &Session::unmergedFilesRequested, [&](const auto& files) { listed = files; });
+    SelectProject("$/");
+    Run(Command::GetLatestVersion);
+    EXPECT_THAT(listed, IsEmpty());
+    SelectProject("$/App");
+    EXPECT_EQ(Status("b.txt") + Cell("b.txt", FileColumn::LocalVersion), "1");
+}
+
 // A project renamed or moved keeps its copies' folder, where the edit is, however the folder came to it.
 TEST_F(DailyWork, ARenamedOrMovedProjectKeepsTheFolderOfItsCopies) {
     const struct {
