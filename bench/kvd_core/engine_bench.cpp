@@ -83,9 +83,20 @@ double MemoryAgainstFiles(int lines) {
            double(QFileInfo(paths[0]).size() + QFileInfo(paths[1]).size());
 }
 
+// The shortest of as many runs as fill about a second, and of three at least. A run of a few milliseconds meets a busy
+// machine's load in bursts, so the shortest of a few swings with them.
+double SteadySeconds(const std::function<void()>& work) {
+    const double once = Seconds(work, 1);
+    return std::min(once, Seconds(work, std::max(3, static_cast<int>(1 / once))));
+}
+
 double UnrelatedAgainstEdited(int lines) {
-    const double edited = LoadSeconds(EditedPair(lines));
-    return LoadSeconds(Diff::WriteAll({SourceText(lines, 1), SourceText(lines, 2)})) / edited;
+    const QStringList edited = EditedPair(lines);
+    const QStringList unrelated{test::WriteFile(test::HomePath("unrelated 1"), SourceText(lines, 1)),
+                                test::WriteFile(test::HomePath("unrelated 2"), SourceText(lines, 2))};
+    return ShortestAgainstShortest(
+        3, [&] { return Seconds([&] { LoadAndComparePair(unrelated); }, 1); },
+        [&] { return SteadySeconds([&] { LoadAndComparePair(edited); }); });
 }
 
 double ShuffledAgainstEdited() {
