@@ -58,9 +58,9 @@ Decoded Checked(Decoded decoded, std::span<const std::string_view> paths) {
     }
 }
 
-bool IsBinary(std::string_view bytes, const Encoding& encoding, const KVD_WBUF& text) {
-    constexpr auto kNone = std::string_view::npos;
-    return (!encoding.utf16 && bytes.find('\0') != kNone) || text.View().find(u'\0') != kNone;
+// Most UTF-16 holds null bytes.
+bool IsBinary(std::string_view bytes, const Encoding& encoding) {
+    return !encoding.utf16 && bytes.find('\0') != std::string_view::npos;
 }
 
 }  // namespace
@@ -76,14 +76,14 @@ std::vector<TextFile> ReadTextFiles(std::span<const std::string_view> paths) {
         const QByteArray& content = contents.emplace_back(ReadBytes(std::string(path)));
         const std::string_view fileBytes = bytes.emplace_back(content.data(), content.size());
         Decoded decoded = Checked(Decode(std::span(&fileBytes, 1)), std::span(&path, 1));
-        const bool binary = IsBinary(fileBytes, decoded.encoding, decoded.texts.front());
+        const bool binary = IsBinary(fileBytes, decoded.encoding);
         files.push_back({std::move(decoded.texts.front()), std::move(decoded.encoding), binary});
     }
     if (std::ranges::none_of(files, &TextFile::binary)) return files;
 
     Decoded decoded = Checked(Decode(bytes), paths);
     for (std::size_t file = 0; file < files.size(); ++file) {
-        const bool binary = IsBinary(bytes[file], decoded.encoding, decoded.texts[file]);
+        const bool binary = IsBinary(bytes[file], decoded.encoding);
         files[file] = {std::move(decoded.texts[file]), decoded.encoding, binary};
     }
     return files;

@@ -11,8 +11,8 @@ namespace kvd {
 struct TextFile {
     KVD_WBUF text;
     Encoding encoding;
-    // Whether it holds a null byte and was not read as UTF-16 through its byte-order mark, or holds a null character.
-    // In such a file what looks like a line end may be content.
+    // Whether it holds a null byte and was not read as UTF-16 through its byte-order mark. In such a file what looks
+    // like a line end may be content.
     bool binary = false;
 };
 

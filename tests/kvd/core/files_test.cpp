@@ -94,6 +94,7 @@ TEST_F(DiffFiles, EachTextFileIsReadInItsOwnEncodingAndTheFilesBesideABinaryOneI
         {nullptr, {"caf\xE9", Bytes("\xFF\xFE\xE9\0"s)}, {"café\r\n", "\uFEFFé\r\n"}},
         {"cp1252", {Bytes("\x80\0"s), "\x81", "\x80"}, {"\u0080\r\n", "\u0081\r\n", "\u0080\r\n"}},
         {nullptr, {"\xC3\xA9", Bytes("\xE9\0"s)}, {"Ã©\r\n", "é\r\n"}},
+        // A null character in UTF-16 read through its mark.
         {nullptr, {Bytes("\xFF\xFE\0\0"s), Bytes("\xFF\xFE\0\0"s)}, {"\uFEFF\r\n", "\uFEFF\r\n"}},
         {"iso-10646-ucs-2",
          {Bytes("\xFF\xFE"
@@ -118,7 +119,7 @@ TEST_F(DiffFiles, TextInMixedEncodingsComparesByItsCharacters) {
             SCOPED_TRACE(std::string(what) + " under " + encodings);
             const Diff diff = Diff::Of({left, right}, flags);
             const bool identical = diff.BlockCount() == 1 && (diff.GetBlock(0, 0).code & kInBlock) == 0;
-            EXPECT_EQ(identical, identicalUnderUnicode && encodings == kUnicodeList);
+            EXPECT_EQ(identical, identicalUnderUnicode && !IsAnsiList(encodings));
         }
     }
 }
@@ -129,7 +130,7 @@ TEST_F(DiffFiles, TextInMixedEncodingsMergesByItsCharacters) {
         Ok(kvdcore_set_encodings(encodings));
         for (const auto& [what, base, mine, theirs, ansi, unicode] : MixedMerges()) {
             SCOPED_TRACE(std::string(what) + " under " + encodings);
-            const MixedMerge::Outcome& outcome = encodings == kAnsiList ? ansi : unicode;
+            const MixedMerge::Outcome& outcome = IsAnsiList(encodings) ? ansi : unicode;
             const Diff diff = Diff::Of({base, mine, theirs}, kAnyLineEnd | kIgnoreWhitespace | kInlineChanges);
             std::uint32_t counters[kMergeCounters] = {};
             Ok(kvd_kvd_auto_merge(diff, counters));

@@ -144,7 +144,7 @@ TEST_F(DiffFolders, FilesAsTextInMixedEncodingsCompareByTheirCharacters) {
             test::WriteFile(HomePath("r/file"), right);
             if (handle_) Ok(kvd_folderdiff_destroy(std::exchange(handle_, nullptr)));
             ASSERT_EQ(Create(nullptr, nullptr, kFolderFilesAsText | flags), "");
-            const bool identical = identicalUnderUnicode && encodings == kUnicodeList;
+            const bool identical = identicalUnderUnicode && !IsAnsiList(encodings);
             EXPECT_THAT(Entries(), ElementsAre(identical ? "file|0|file" : "file|1|file"));
         }
     }

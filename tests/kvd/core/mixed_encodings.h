@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <QByteArray>
@@ -15,6 +16,11 @@ namespace kvd {
 inline constexpr const char* kAnsiList = "cp1252,latin1";
 inline constexpr const char* kUnicodeList = "utf-8,iso-10646-ucs-2";
 inline constexpr std::array kBothLists{kAnsiList, kUnicodeList};
+
+// By the names, since a literal may stand at another address in another file.
+inline bool IsAnsiList(const char* encodings) {
+    return std::string_view(encodings) == kAnsiList;
+}
 
 // These keep a byte-order mark as the character that it is.
 inline QByteArray Utf16(QStringView text, bool bigEndian = false) {

@@ -131,7 +131,7 @@ TEST(OneSidedMerge, SavesTheLatestVersionByteForByte) {
     for (const auto& [encodings, old, changed] : kvd::OneSidedMerges()) {
         SCOPED_TRACE(testing::PrintToString(changed.left(20).toStdString()) + " under " + encodings);
         platform::SettingsFile(kvdmgui::kMaker, kvdmgui::kProduct)
-            .Write(kvdmgui::kUseAnsi.name, encodings == kvd::kAnsiList ? "1" : "0");
+            .Write(kvdmgui::kUseAnsi.name, kvd::IsAnsiList(encodings) ? "1" : "0");
         const QString result = HomePath("result");
         Application application;
         ExpectDialog("mergeResultsDialog", [](QDialog& dialog) { Accept(dialog); });
@@ -146,7 +146,7 @@ TEST(OneSidedMerge, SavesTheLatestVersionByteForByte) {
 
 void UseList(const char* encodings, std::uint32_t flags = kvd::kIgnoreWhitespace) {
     platform::SettingsFile settings(kvdmgui::kMaker, kvdmgui::kProduct);
-    settings.Write(kvdmgui::kUseAnsi.name, encodings == kvd::kAnsiList ? "1" : "0");
+    settings.Write(kvdmgui::kUseAnsi.name, kvd::IsAnsiList(encodings) ? "1" : "0");
     settings.Write(kvdmgui::kIgnoreWhitespace.name, flags & kvd::kIgnoreWhitespace ? "1" : "0");
     settings.Write(kvdmgui::kIgnoreCase.name, flags & kvd::kIgnoreCase ? "1" : "0");
 }
@@ -162,7 +162,7 @@ TEST(MixedEncodings, TextComparesByItsCharacters) {
             SCOPED_TRACE(std::string(what) + " under " + encodings);
             UseList(encodings, flags);
             Application application;
-            const bool identical = identicalUnderUnicode && encodings == kvd::kUnicodeList;
+            const bool identical = identicalUnderUnicode && !kvd::IsAnsiList(encodings);
             if (identical) ExpectMessage(QString("The input files are identical%1.").arg(IgnoringWhat(flags)));
             TopLevelWindow& window =
                 StartKvdm(application, {WriteFile(HomePath("left"), left), WriteFile(HomePath("right"), right)});
@@ -177,7 +177,7 @@ TEST(MixedEncodings, TextMergesByItsCharacters) {
         UseList(encodings);
         for (const auto& [what, base, mine, theirs, ansi, unicode] : kvd::MixedMerges()) {
             SCOPED_TRACE(std::string(what) + " under " + encodings);
-            const kvd::MixedMerge::Outcome& outcome = encodings == kvd::kAnsiList ? ansi : unicode;
+            const kvd::MixedMerge::Outcome& outcome = kvd::IsAnsiList(encodings) ? ansi : unicode;
             const QString result = WriteFile(HomePath("result"), {});
             Application application;
             ExpectDialog("mergeResultsDialog", [&](QDialog& dialog) {
