@@ -83,9 +83,26 @@ double MemoryAgainstFiles(int lines) {
            double(QFileInfo(paths[0]).size() + QFileInfo(paths[1]).size());
 }
 
+// The edited pair takes a fraction of the time of the unrelated one: it is timed as a run of as many repetitions as
+// make up one run of the other. A short run meets a busy machine's load in bursts, where two runs of one length meet it
+// alike, and the two take turns.
 double UnrelatedAgainstEdited(int lines) {
-    const double edited = LoadSeconds(EditedPair(lines));
-    return LoadSeconds(Diff::WriteAll({SourceText(lines, 1), SourceText(lines, 2)})) / edited;
+    const QStringList edited = EditedPair(lines);
+    const QStringList unrelated{test::WriteFile(test::HomePath("unrelated 1"), SourceText(lines, 1)),
+                                test::WriteFile(test::HomePath("unrelated 2"), SourceText(lines, 2))};
+    const auto compareUnrelated = [&] { LoadAndComparePair(unrelated); };
+    const auto compareEdited = [&] { LoadAndComparePair(edited); };
+    const int repetitions = std::max(1, static_cast<int>(Seconds(compareUnrelated) / Seconds(compareEdited)));
+    return ShortestAgainstShortest(
+        3, [&] { return Seconds(compareUnrelated, 1); },
+        [&] {
+            return Seconds(
+                       [&] {
+                           for (int run = 0; run < repetitions; ++run) compareEdited();
+                       },
+                       1) /
+                   repetitions;
+        });
 }
 
 double ShuffledAgainstEdited() {

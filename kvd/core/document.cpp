@@ -20,9 +20,7 @@ std::u16string_view SavedTerminator(std::u16string_view loaded, bool verbatim, b
 }  // namespace
 
 KVD_DOC::KVD_DOC(LineStore& store, TextFile file, std::uint32_t flags)
-    : store_(store),
-      encoding_(std::move(file.encoding)),
-      lines_(store.Add(std::move(file.text), file.holdsNull, flags)) {}
+    : store_(store), encoding_(std::move(file.encoding)), lines_(store.Add(std::move(file.text), file.binary, flags)) {}
 
 void KVD_DOC::Apply(std::span<const Splice> splices) {
     Rewrite(splices, false);
@@ -65,9 +63,9 @@ void KVD_DOC::Save(const std::string& path) const {
 }
 
 std::u16string KVD_DOC::WholeText() const {
-    // Where a file of the comparison held a null, each line keeps its own line end, which the comparison took as part
-    // of the line.
-    const bool verbatim = store_.HoldsNull();
+    // Where a file of the comparison is binary, each line keeps its own line end, which the comparison took as part of
+    // the line.
+    const bool verbatim = store_.HoldsBinary();
     std::u16string text;
     for (const LineRef& line : lines_) {
         text += store_.Text(line);

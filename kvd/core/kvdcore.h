@@ -59,9 +59,11 @@ struct Block {
 // end. Null or empty means "utf-8,iso-10646-ucs-2". Names beyond the first 1023 bytes are dropped.
 [[nodiscard]] svn_error_t* kvdcore_set_encodings(const char* list);
 
-// Loads and compares. The files are read in one encoding, the first of the list that reads every one of them whole.
-// `simplify` is the longest common run, in characters, that an intra-line change absorbs. After a failure the handle is
-// null; kvd::kUndecodable and kvd::kUnknownEncoding call for other encodings.
+// Loads and compares. Each file is read in the first encoding of the list that converts it whole; UTF-16 takes only a
+// file that begins with its byte-order mark. A file that holds a null byte and is not read as UTF-16 is binary: then
+// all the files are read in the first encoding that converts each of them, and lines are equal only where their units
+// and line ends are. `simplify` is the longest common run, in characters, that an intra-line change absorbs. After a
+// failure the handle is null; kvd::kUndecodable and kvd::kUnknownEncoding call for other encodings.
 [[nodiscard]] svn_error_t* kvd_kvd_create2(KVD_KVD** handle, const char* left, const char* right, std::uint32_t flags,
                                            std::uint32_t simplify);
 [[nodiscard]] svn_error_t* kvd_kvd_create3(KVD_KVD** handle, const char* center, const char* left, const char* right,
@@ -135,8 +137,8 @@ struct Block {
 [[nodiscard]] svn_error_t* kvd_kvd_auto_merge(KVD_KVD* handle, std::uint32_t* counters);
 
 [[nodiscard]] svn_error_t* kvd_kvd_is_modified(KVD_KVD* handle, int document, bool* modified);
-// Writes in the encoding that the files were loaded in, with CR LF after each line; U+0000, U+2028 and U+2029 stay.
-// Where a file of the comparison held a null byte, every line keeps its own line end, as the comparison took it. After
+// Writes in the encoding that the document was loaded in, with CR LF after each line; U+0000, U+2028 and U+2029 stay.
+// Where a file of the comparison is binary, every line keeps its own line end, as the comparison took it. After
 // "Cannot write file" the target is as it was. A read-only file is not replaced, and nor is one whose name is not
 // UTF-8.
 [[nodiscard]] svn_error_t* kvd_kvd_save(KVD_KVD* handle, int document, const char* pathname);

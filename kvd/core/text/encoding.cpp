@@ -26,7 +26,12 @@ constexpr std::size_t kSpareRoom = 16;
 Encoding Resolve(const std::string& name, std::string_view bytes) {
     const bool isUtf16 = qstricmp(name.c_str(), "iso-10646-ucs-2") == 0 || qstricmp(name.c_str(), "utf-16") == 0;
     if (!isUtf16) return {name, name};
-    return {name, bytes.starts_with("\xFE\xFF") ? "UTF-16BE" : "UTF-16LE"};
+    return {name, bytes.starts_with("\xFE\xFF") ? "UTF-16BE" : "UTF-16LE", true};
+}
+
+// Only the mark tells UTF-16 from 8-bit text that holds nulls: any file of even length would convert.
+bool Takes(const Encoding& encoding, std::string_view bytes) {
+    return !encoding.utf16 || bytes.empty() || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
 struct Conversion {
@@ -102,7 +107,8 @@ Decoded Decode(std::span<const std::string_view> files) {
             const std::string_view bytes = files[result.failed];
             // Lines of UTF-16 in one byte order would save into a file of the other turned round.
             const bool sameOrder = bytes.empty() || Resolve(name, bytes).systemName == result.encoding.systemName;
-            result.status = sameOrder ? DecodeInto(result.texts[result.failed], result.encoding, bytes) : kUndecodable;
+            const bool takes = sameOrder && Takes(result.encoding, bytes);
+            result.status = takes ? DecodeInto(result.texts[result.failed], result.encoding, bytes) : kUndecodable;
             if (result.status != 0) break;
         }
         if (result.status == 0 || result.status == kUnknownEncoding) break;

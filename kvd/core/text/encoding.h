@@ -22,9 +22,10 @@ struct KVD_WBUF {
 struct Encoding {
     std::string name;        // As the trial list has it.
     std::string systemName;  // What the converter knows it by, the byte order settled.
+    bool utf16 = false;      // UTF-16, which takes only a file that begins with its byte-order mark.
 };
 
-// The texts of the files of one comparison, all read in one encoding.
+// The texts of some files, all read in one encoding.
 struct Decoded {
     int status = 0;          // Or kUndecodable, kIncompleteText or kUnknownEncoding.
     std::size_t failed = 0;  // The file that the last encoding tried could not read.
@@ -32,8 +33,7 @@ struct Decoded {
     std::vector<KVD_WBUF> texts;
 };
 
-// Tries each encoding of the trial list until one converts every byte of every file, so that lines taken from one file
-// save into another as they were. An unknown one ends the search.
+// Tries each encoding of the trial list until one converts every byte of every file. An unknown one ends the search.
 Decoded Decode(std::span<const std::string_view> files);
 
 // Nothing when the encoding lacks a character.

@@ -21,10 +21,10 @@ std::size_t LineLength(std::u16string_view text, std::uint32_t flags) {
 
 }  // namespace
 
-std::vector<LineRef> LineStore::Add(KVD_WBUF text, bool holdsNull, std::uint32_t flags) {
+std::vector<LineRef> LineStore::Add(KVD_WBUF text, bool binary, std::uint32_t flags) {
     const std::size_t first = lines_.size();
     const std::u16string_view whole = texts_.emplace_back(std::move(text)).View();
-    holdsNull_ |= holdsNull;
+    holdsBinary_ |= binary;
     for (std::u16string_view rest = whole; !rest.empty();) {
         const std::uint32_t length = LineLength(rest, flags);
         const std::u16string_view end = rest.substr(length);

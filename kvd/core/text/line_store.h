@@ -17,9 +17,9 @@ using LineRef = std::uint32_t;
 // and a document, like an entry of the history, is just a list of numbers.
 class LineStore {
 public:
-    // Cuts a text into lines by the compare flags, and keeps it. `holdsNull` tells whether the bytes that it was read
-    // from hold a null.
-    std::vector<LineRef> Add(KVD_WBUF text, bool holdsNull, std::uint32_t flags);
+    // Cuts a text into lines by the compare flags, and keeps it. `binary` tells whether the file that it was read from
+    // is binary.
+    std::vector<LineRef> Add(KVD_WBUF text, bool binary, std::uint32_t flags);
 
     std::size_t Size() const { return lines_.size(); }
     std::u16string_view Text(LineRef line) const { return {lines_[line].text, lines_[line].length}; }
@@ -31,9 +31,8 @@ public:
     std::u16string_view Whole(LineRef line) const {
         return {lines_[line].text, lines_[line].length + lines_[line].terminatorLength};
     }
-    // Whether the bytes of any text held a null. Such text is binary, or UTF-16 or the like: what looks like its line
-    // ends may be content.
-    bool HoldsNull() const { return holdsNull_; }
+    // Whether any text came from a binary file, whose line ends may be content.
+    bool HoldsBinary() const { return holdsBinary_; }
 
 private:
     struct Line {
@@ -44,7 +43,7 @@ private:
 
     std::vector<KVD_WBUF> texts_;
     std::vector<Line> lines_;
-    bool holdsNull_ = false;
+    bool holdsBinary_ = false;
 };
 
 }  // namespace kvd

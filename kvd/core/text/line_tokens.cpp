@@ -90,10 +90,10 @@ char16_t FoldCase(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit;
 }
 
-// Text with nulls is saved with each line's own line end, so that what the comparison finds equal must be so byte for
+// Binary files are saved with each line's own line end, so that what the comparison finds equal must be so byte for
 // byte, whatever the rules for text say.
 LineTokens::LineTokens(const LineStore& store, std::uint32_t flags)
-    : flags_(flags), wholeLines_(store.HoldsNull()), tokens_(store.Size()) {
+    : flags_(flags), wholeLines_(store.HoldsBinary()), tokens_(store.Size()) {
     LineTable table(store, wholeLines_ ? 0 : flags, wholeLines_);
     // Files that are compared mostly run alike, so the line after the last match usually saves the search.
     LineRef guess = 0;

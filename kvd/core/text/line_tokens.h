@@ -12,7 +12,7 @@ namespace kvd {
 char16_t FoldCase(char16_t unit);
 
 // Numbers the lines of a store so that two have the same token exactly when they are equal under the compare flags, or
-// when the store holds a null, exactly when their units and their line ends are the same.
+// when the store holds a binary file, exactly when their units and their line ends are the same.
 class LineTokens {
 public:
     LineTokens(const LineStore& store, std::uint32_t flags);

@@ -47,27 +47,44 @@ QByteArray ReadBytes(const std::string& path) {
     return bytes;
 }
 
-}  // namespace
-
-std::vector<TextFile> ReadTextFiles(std::span<const std::string_view> paths) {
-    std::vector<QByteArray> contents(paths.size());
-    std::ranges::transform(paths, contents.begin(), [](std::string_view path) { return ReadBytes(std::string(path)); });
-    std::vector<std::string_view> bytes(contents.size());
-    std::ranges::transform(contents, bytes.begin(),
-                           [](const QByteArray& content) { return std::string_view(content.data(), content.size()); });
-    Decoded decoded = Decode(bytes);
+Decoded Checked(Decoded decoded, std::span<const std::string_view> paths) {
     const std::string path(decoded.failed < paths.size() ? paths[decoded.failed] : "");
     switch (decoded.status) {
-        case 0: break;
+        case 0: return decoded;
         case kUndecodable: Fail(kUndecodable, "Could not understand character encoding of file '" + path + "'.");
         case kUnknownEncoding:
             Fail(kUnknownEncoding, "Could not load character encoding module '" + decoded.encoding.name + "'.");
         default: Fail(decoded.status, "There was a problem decoding file '" + path + "'.");
     }
+}
+
+// Most UTF-16 holds null bytes.
+bool IsBinary(std::string_view bytes, const Encoding& encoding) {
+    return !encoding.utf16 && bytes.find('\0') != std::string_view::npos;
+}
+
+}  // namespace
+
+// Text compares by its characters, so files of any encodings can stand side by side. The bytes of binary files compare
+// alike only when all are read in one encoding.
+std::vector<TextFile> ReadTextFiles(std::span<const std::string_view> paths) {
+    std::vector<QByteArray> contents;
+    std::vector<std::string_view> bytes;
     std::vector<TextFile> files;
-    files.reserve(paths.size());
-    for (std::size_t file = 0; file < paths.size(); ++file) {
-        files.push_back({std::move(decoded.texts[file]), decoded.encoding, contents[file].contains('\0')});
+    contents.reserve(paths.size());
+    for (const std::string_view path : paths) {
+        const QByteArray& content = contents.emplace_back(ReadBytes(std::string(path)));
+        const std::string_view fileBytes = bytes.emplace_back(content.data(), content.size());
+        Decoded decoded = Checked(Decode(std::span(&fileBytes, 1)), std::span(&path, 1));
+        const bool binary = IsBinary(fileBytes, decoded.encoding);
+        files.push_back({std::move(decoded.texts.front()), std::move(decoded.encoding), binary});
+    }
+    if (std::ranges::none_of(files, &TextFile::binary)) return files;
+
+    Decoded decoded = Checked(Decode(bytes), paths);
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        const bool binary = IsBinary(bytes[file], decoded.encoding);
+        files[file] = {std::move(decoded.texts[file]), decoded.encoding, binary};
     }
     return files;
 }

@@ -11,12 +11,14 @@ namespace kvd {
 struct TextFile {
     KVD_WBUF text;
     Encoding encoding;
-    // Such a file is binary, or UTF-16 or the like: what looks like its line ends may be content, in any encoding.
-    bool holdsNull = false;
+    // Whether it holds a null byte and was not read as UTF-16 through its byte-order mark. In such a file what looks
+    // like a line end may be content.
+    bool binary = false;
 };
 
-// Reads the files of one comparison and decodes them all in the first encoding of the trial list that reads each of
-// them whole. Throws a Failure that names the file.
+// Reads the files of one comparison, each in the first encoding of the trial list that converts it whole. Where any of
+// them is binary, they are all read again in the first encoding that converts every one of them, so that a line taken
+// from one saves into another as its bytes were. Throws a Failure that names the file.
 std::vector<TextFile> ReadTextFiles(std::span<const std::string_view> paths);
 
 }  // namespace kvd

@@ -25,6 +25,10 @@ class DiffFiles : public testing::Test {
     void TearDown() override { Ok(kvdcore_terminate()); }
 };
 
+QByteArray Bytes(const std::string& bytes) {
+    return QByteArray::fromStdString(bytes);
+}
+
 std::string Load(const QString& path) {
     auto* handle = reinterpret_cast<KVD_KVD*>(1);
     const std::string outcome = Outcome(kvd_kvd_create2(&handle, "/dev/null", path.toUtf8(), kAnyLineEnd, 0));
@@ -75,16 +79,28 @@ TEST_F(DiffFiles, LoadsAndSavesInTheEncodingThatFits) {
     }
 }
 
-TEST_F(DiffFiles, TheFilesOfAComparisonAreReadInTheFirstEncodingThatReadsThemAll) {
+// Text compares by its characters, so each file is read in the encoding that fits it. Binary files compare by their
+// bytes, so all the files beside one are read in the first encoding that fits them all.
+TEST_F(DiffFiles, EachTextFileIsReadInItsOwnEncodingAndTheFilesBesideABinaryOneInOne) {
     const struct {
         const char* encodings;
         QByteArrayList files;
         std::vector<std::string> texts;
     } cases[] = {
         {"cp1252", {"\x80", "\x80\xE9"}, {"€\r\n", "€é\r\n"}},
-        {"cp1252", {"\x80", "", "\x81"}, {"\u0080\r\n", "", "\u0081\r\n"}},
-        {nullptr, {"\xC3\xA9", "\xC3\xA9\n"}, {"é\r\n", "é\r\n"}},
-        {nullptr, {"\xC3\xA9", "\xE9"}, {"Ã©\r\n", "é\r\n"}},
+        {"cp1252", {"\x80", "", "\x81"}, {"€\r\n", "", "\u0081\r\n"}},
+        {nullptr, {"\xC3\xA9", "\xE9"}, {"é\r\n", "é\r\n"}},
+        // Of even length, which UTF-16 would read but for the missing mark.
+        {nullptr, {"caf\xE9", Bytes("\xFF\xFE\xE9\0"s)}, {"café\r\n", "\uFEFFé\r\n"}},
+        {"cp1252", {Bytes("\x80\0"s), "\x81", "\x80"}, {"\u0080\r\n", "\u0081\r\n", "\u0080\r\n"}},
+        {nullptr, {"\xC3\xA9", Bytes("\xE9\0"s)}, {"Ã©\r\n", "é\r\n"}},
+        // A null character in UTF-16 read through its mark.
+        {nullptr, {Bytes("\xFF\xFE\0\0"s), Bytes("\xFF\xFE\0\0"s)}, {"\uFEFF\r\n", "\uFEFF\r\n"}},
+        {"iso-10646-ucs-2",
+         {Bytes("\xFF\xFE"
+                "a\0"s),
+          Bytes("a\0"s)},
+         {"ÿþa\r\n", "a\r\n"}},
     };
     for (const auto& [encodings, files, texts] : cases) {
         SCOPED_TRACE(testing::PrintToString(files.join('|').toStdString()));
@@ -92,6 +108,35 @@ TEST_F(DiffFiles, TheFilesOfAComparisonAreReadInTheFirstEncodingThatReadsThemAll
         const Diff diff = Diff::Of(files);
         for (std::size_t document = 0; document < texts.size(); ++document) {
             EXPECT_EQ(diff.Text(document).toStdString(), texts[document]);
+        }
+    }
+}
+
+TEST_F(DiffFiles, TextInMixedEncodingsComparesByItsCharacters) {
+    for (const char* encodings : kBothLists) {
+        Ok(kvdcore_set_encodings(encodings));
+        for (const auto& [what, left, right, flags, identicalUnderUnicode] : MixedPairs()) {
+            SCOPED_TRACE(std::string(what) + " under " + encodings);
+            const Diff diff = Diff::Of({left, right}, flags);
+            const bool identical = diff.BlockCount() == 1 && (diff.GetBlock(0, 0).code & kInBlock) == 0;
+            EXPECT_EQ(identical, identicalUnderUnicode && !IsAnsiList(encodings));
+        }
+    }
+}
+
+// Each side's edits reach the center, which keeps its encoding and saves its lines with CR LF.
+TEST_F(DiffFiles, TextInMixedEncodingsMergesByItsCharacters) {
+    for (const char* encodings : kBothLists) {
+        Ok(kvdcore_set_encodings(encodings));
+        for (const auto& [what, base, mine, theirs, ansi, unicode] : MixedMerges()) {
+            SCOPED_TRACE(std::string(what) + " under " + encodings);
+            const MixedMerge::Outcome& outcome = IsAnsiList(encodings) ? ansi : unicode;
+            const Diff diff = Diff::Of({base, mine, theirs}, kAnyLineEnd | kIgnoreWhitespace | kInlineChanges);
+            std::uint32_t counters[kMergeCounters] = {};
+            Ok(kvd_kvd_auto_merge(diff, counters));
+            EXPECT_EQ(counters[kMergeConflicts], outcome.conflicts);
+            Ok(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
+            EXPECT_EQ(Contents(Diff::Path(0)).toStdString(), outcome.saved.toStdString());
         }
     }
 }
@@ -133,8 +178,8 @@ TEST_F(DiffFiles, LinesOfAFileWithANullAreEqualOnlyByteForByte) {
     }
 }
 
-// The files of a comparison are read in one encoding, and where any of them holds a null byte, lines are equal only
-// byte for byte. So taking every change from one side saves that side as it was, under either list.
+// Beside a binary file, the files of a comparison are read in one encoding and lines are equal only byte for byte. So
+// taking every change from one side saves that side as it was, under either list.
 TEST_F(DiffFiles, AMergeThatTakesEveryChangeFromOneSideSavesThatSideByteForByte) {
     for (const auto& [encodings, one, other] : OneSidedMerges()) {
         Ok(kvdcore_set_encodings(encodings));
@@ -155,13 +200,18 @@ TEST_F(DiffFiles, AMergeThatTakesEveryChangeFromOneSideSavesThatSideByteForByte)
 }
 
 TEST_F(DiffFiles, AFailedSaveLeavesTheTargetAndTheModifiedState) {
-    const Diff diff = Diff::Of({"a\r\n", "b\r\n"});
+    Ok(kvdcore_set_encodings("utf-8,cp1252"));
+    const Diff diff = Diff::Of({"ж\r\n", "\xE9\r\n"});
     const auto expectFailure = [&](int document, const QString& path) {
         const QByteArray before = Contents(path);
         EXPECT_EQ(Outcome(kvd_kvd_save(diff, document, path.toUtf8())), kCannotWrite);
         EXPECT_EQ(Contents(path), before);
         EXPECT_TRUE(diff.IsModified(document));
     };
+    // A character that the file's encoding lacks.
+    Ok(kvd_kvd_insert_change(diff, 0, 1, diff.BlockId(0), kAfter));
+    expectFailure(1, Diff::Path(1));
+
     Ok(kvd_kvd_insert_change(diff, 1, 0, diff.BlockId(0), kAfter));
     expectFailure(0, HomePath("no folder/file"));
     {

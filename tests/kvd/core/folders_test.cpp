@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QFile>
 
 #include "tests/kvd/core/diff.h"
+#include "tests/kvd/core/mixed_encodings.h"
 
 namespace kvd {
 namespace {
@@ -131,6 +133,21 @@ TEST_F(DiffFolders, FilesCanBeComparedAsText) {
     Write({"r/b"}, "one\n");
     ASSERT_EQ(Create(nullptr, nullptr, kFolderFilesAsText | kAnyLineEnd | kIgnoreCase), "");
     EXPECT_THAT(Entries(), ElementsAre("a|0|a", "b|1|b"));
+}
+
+TEST_F(DiffFolders, FilesAsTextInMixedEncodingsCompareByTheirCharacters) {
+    for (const char* encodings : kBothLists) {
+        Ok(kvdcore_set_encodings(encodings));
+        for (const auto& [what, left, right, flags, identicalUnderUnicode] : MixedPairs()) {
+            SCOPED_TRACE(std::string(what) + " under " + encodings);
+            test::WriteFile(HomePath("l/file"), left);
+            test::WriteFile(HomePath("r/file"), right);
+            if (handle_) Ok(kvd_folderdiff_destroy(std::exchange(handle_, nullptr)));
+            ASSERT_EQ(Create(nullptr, nullptr, kFolderFilesAsText | flags), "");
+            const bool identical = identicalUnderUnicode && !IsAnsiList(encodings);
+            EXPECT_THAT(Entries(), ElementsAre(identical ? "file|0|file" : "file|1|file"));
+        }
+    }
 }
 
 }  // namespace

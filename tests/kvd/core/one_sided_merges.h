@@ -7,10 +7,9 @@
 
 #include <QByteArray>
 
-namespace kvd {
+#include "tests/kvd/core/mixed_encodings.h"
 
-inline constexpr const char* kAnsiList = "cp1252,latin1";
-inline constexpr const char* kUnicodeList = "utf-8,iso-10646-ucs-2";
+namespace kvd {
 
 // Two versions of a small picture, with each kind of line end among its bytes. The second changes a few: one line end
 // for another, a blank and a letter that the rules for text would take as equal, a null that comes and one that goes,
@@ -34,8 +33,8 @@ inline std::pair<QByteArray, QByteArray> Pictures() {
     return {old, changed};
 }
 
-// Two versions of a file, under a list of encodings, that a merge which takes every change from one side must save
-// byte for byte as that side.
+// Two versions of a binary file, under a list of encodings, that a merge which takes every change from one side must
+// save byte for byte as that side.
 struct OneSidedMerge {
     const char* encodings;
     QByteArray old;
@@ -44,14 +43,6 @@ struct OneSidedMerge {
 
 inline std::vector<OneSidedMerge> OneSidedMerges() {
     const auto bytes = [](const std::string& text) { return QByteArray::fromStdString(text); };
-    const auto utf16 = [](const char16_t* text, bool bigEndian) {
-        QByteArray result;
-        for (; *text; ++text) {
-            const char high = char(*text >> 8), low = char(*text & 0xFF);
-            result.append(bigEndian ? high : low).append(bigEndian ? low : high);
-        }
-        return result;
-    };
     using namespace std::string_literals;
     return {
         {kAnsiList, bytes("A\nB\0C\n"s), bytes("A\0B\nX\n"s)},
@@ -65,15 +56,12 @@ inline std::vector<OneSidedMerge> OneSidedMerges() {
         // Each pair holds a byte that only the last encoding of the list reads, in one of its files.
         {kAnsiList, bytes("\0\x01"s), bytes("\0\x81"s)},
         {kAnsiList, bytes("\0\x81"s), bytes("\0\x80"s)},
-        {kAnsiList, "a\x80\r\n", "a\x81\r\n"},
-        {kAnsiList, utf16(u"\uFEFFhello\r\n", false), utf16(u"\uFEFFhello\r\n\u8FD9\r\n", false)},
+        {kAnsiList, Utf16(u"\uFEFFhello\r\n"), Utf16(u"\uFEFFhello\r\n\u8FD9\r\n")},
         {kUnicodeList, bytes("\0\x01"s), bytes("\0\x81"s)},
-        {kUnicodeList, utf16(u"hello\r\n", false), utf16(u"hello\r\nwörld\r\n", false)},
-        // UTF-16 in both byte orders.
-        {kUnicodeList, utf16(u"\uFEFFhello\r\n", true), utf16(u"\uFEFFhello\r\nwörld\r\n", false)},
-        // Bytes that hold a null, read as UTF-16 units that hold none.
+        {kUnicodeList, Utf16(u"hello\r\n"), Utf16(u"hello\r\nwörld\r\n")},
+        // Bytes that UTF-16 would read as units without a null, but for the missing mark.
         {kUnicodeList, bytes("\x01\xD4\x7F\xD4\xE5\0"s), bytes("\x01\xD4\x7F\xCA\xE5\0"s)},
-        {kUnicodeList, utf16(u"hello\r\n", true), utf16(u"hello\r\nwörld\r\n", true)},
+        {kUnicodeList, Utf16(u"hello\r\n", true), Utf16(u"hello\r\nwörld\r\n", true)},
     };
 }
 

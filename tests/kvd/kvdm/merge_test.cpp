@@ -8,6 +8,7 @@
 #include "kvd/kvdmgui/settings/keys.h"
 #include "platform/files.h"
 #include "platform/settings_file.h"
+#include "tests/kvd/core/mixed_encodings.h"
 #include "tests/kvd/core/one_sided_merges.h"
 #include "tests/kvd/kvdm/driver.h"
 
@@ -130,7 +131,7 @@ TEST(OneSidedMerge, SavesTheLatestVersionByteForByte) {
     for (const auto& [encodings, old, changed] : kvd::OneSidedMerges()) {
         SCOPED_TRACE(testing::PrintToString(changed.left(20).toStdString()) + " under " + encodings);
         platform::SettingsFile(kvdmgui::kMaker, kvdmgui::kProduct)
-            .Write(kvdmgui::kUseAnsi.name, encodings == kvd::kAnsiList ? "1" : "0");
+            .Write(kvdmgui::kUseAnsi.name, kvd::IsAnsiList(encodings) ? "1" : "0");
         const QString result = HomePath("result");
         Application application;
         ExpectDialog("mergeResultsDialog", [](QDialog& dialog) { Accept(dialog); });
@@ -140,6 +141,56 @@ TEST(OneSidedMerge, SavesTheLatestVersionByteForByte) {
         QTest::keyClick(&Pane(window, "center"), Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(Contents(result) == changed);
         EXPECT_TRUE(window.close());
+    }
+}
+
+void UseList(const char* encodings, std::uint32_t flags = kvd::kIgnoreWhitespace) {
+    platform::SettingsFile settings(kvdmgui::kMaker, kvdmgui::kProduct);
+    settings.Write(kvdmgui::kUseAnsi.name, kvd::IsAnsiList(encodings) ? "1" : "0");
+    settings.Write(kvdmgui::kIgnoreWhitespace.name, flags & kvd::kIgnoreWhitespace ? "1" : "0");
+    settings.Write(kvdmgui::kIgnoreCase.name, flags & kvd::kIgnoreCase ? "1" : "0");
+}
+
+QString IgnoringWhat(std::uint32_t flags) {
+    if (!(flags & kvd::kIgnoreWhitespace)) return {};
+    return flags & kvd::kIgnoreCase ? " (ignoring case and whitespace)" : " (ignoring whitespace)";
+}
+
+TEST(MixedEncodings, TextComparesByItsCharacters) {
+    for (const char* encodings : kvd::kBothLists) {
+        for (const auto& [what, left, right, flags, identicalUnderUnicode] : kvd::MixedPairs()) {
+            SCOPED_TRACE(std::string(what) + " under " + encodings);
+            UseList(encodings, flags);
+            Application application;
+            const bool identical = identicalUnderUnicode && !kvd::IsAnsiList(encodings);
+            if (identical) ExpectMessage(QString("The input files are identical%1.").arg(IgnoringWhat(flags)));
+            TopLevelWindow& window =
+                StartKvdm(application, {WriteFile(HomePath("left"), left), WriteFile(HomePath("right"), right)});
+            EXPECT_EQ(StatusText(window) == "0 Additions / 0 Deletions / 0 Changes", identical);
+            EXPECT_TRUE(window.close());
+        }
+    }
+}
+
+TEST(MixedEncodings, TextMergesByItsCharacters) {
+    for (const char* encodings : kvd::kBothLists) {
+        UseList(encodings);
+        for (const auto& [what, base, mine, theirs, ansi, unicode] : kvd::MixedMerges()) {
+            SCOPED_TRACE(std::string(what) + " under " + encodings);
+            const kvd::MixedMerge::Outcome& outcome = kvd::IsAnsiList(encodings) ? ansi : unicode;
+            const QString result = WriteFile(HomePath("result"), {});
+            Application application;
+            ExpectDialog("mergeResultsDialog", [&](QDialog& dialog) {
+                EXPECT_EQ(Child<QLabel>(dialog, "conflicts").text(), QString("%1 Conflicts").arg(outcome.conflicts));
+                Accept(dialog);
+            });
+            TopLevelWindow& window =
+                StartKvdm(application, {"/merge", "/result:" + result, WriteFile(HomePath("mine"), mine),
+                                        WriteFile(HomePath("base"), base), WriteFile(HomePath("theirs"), theirs)});
+            QTest::keyClick(&Pane(window, "center"), Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(Contents(result).toStdString(), outcome.saved.toStdString());
+            EXPECT_TRUE(window.close());
+        }
     }
 }
 
