@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <utility>
@@ -8,7 +9,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
+#include "platform/file_names.h"
+#include "platform/files.h"
 #include "tests/kvd/core/diff.h"
 #include "tests/kvd/core/mixed_encodings.h"
 
@@ -25,6 +29,21 @@ protected:
 
     static void Write(const QStringList& paths, const QByteArray& contents = "text") {
         for (const QString& path : paths) test::WriteFile(HomePath(path), contents);
+    }
+
+    // Names that need not be UTF-8, in folders that exist.
+    static void WriteNamed(const QList<QByteArray>& names, const QByteArray& contents) {
+        for (const QByteArray& name : names) {
+            ASSERT_TRUE(platform::ReplaceFile(platform::DecodePath(HomePath().toUtf8() + '/' + name), contents));
+        }
+    }
+
+    static void SetTimes(const QStringList& paths, const QDateTime& time) {
+        for (const QString& path : paths) {
+            QFile file(HomePath(path));
+            ASSERT_TRUE(file.open(QFile::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(time, QFile::FileModificationTime));
+        }
     }
 
     std::string Create(const char* suffixes = nullptr, const char* directories = nullptr, std::uint32_t flags = 0) {
@@ -73,6 +92,39 @@ TEST_F(DiffFolders, NamesThatDifferOnlyInCaseAllAppear) {
     EXPECT_THAT(Entries(), ElementsAre("AB|0|Ab", "aB|3|", "ab|0|ab", "x|0|x", "|2|X", "é|0|É"));
 }
 
+TEST_F(DiffFolders, NamesPairByTheirBytes) {
+    Write({"l/x", "r/x"});
+    // Latin-1 names: e-acute against e-grave, and the same name with other contents.
+    WriteNamed({"l/caf\xe9.txt", "r/caf\xe8.txt", "l/A\xe9", "r/a\xe9"}, "same");
+    WriteNamed({"l/r\xe9sum\xe9.txt"}, "mine");
+    WriteNamed({"r/r\xe9sum\xe9.txt"}, "yours");
+    ASSERT_EQ(Create(), "");
+    EXPECT_THAT(Entries(), ElementsAre("A\xe9|0|a\xe9", "|2|caf\xe8.txt", "caf\xe9.txt|3|",
+                                       "r\xe9sum\xe9.txt|1|r\xe9sum\xe9.txt", "x|0|x"));
+}
+
+TEST_F(DiffFolders, OneFileOnBothSidesIsNeitherReadNorWalked) {
+    Write({"l/x", "r/x", "shared/file", "shared/closed", "other/file"});
+    // Were the shared folder walked, its circle would show as an error, and its closed file too.
+    QFile::link(".", HomePath("shared/circle"));
+    QFile::setPermissions(HomePath("shared/closed"), {});
+    for (const char* side : {"l", "r"}) {
+        QFile::link(HomePath("shared"), HomePath(side) + "/linked");
+        QFile::link("/", HomePath(side) + "/root");
+        ASSERT_TRUE(QFile::link(HomePath("shared/closed"), HomePath(side) + "/soft"));
+        ASSERT_EQ(::link(HomePath("shared/closed").toUtf8(), (HomePath(side) + "/hard").toUtf8()), 0);
+    }
+    QFile::link(HomePath("shared"), HomePath("l/apart"));
+    QFile::link(HomePath("other"), HomePath("r/apart"));
+    {
+        const test::Unprivileged unprivileged;
+        ASSERT_EQ(Create(), "");
+    }
+    EXPECT_THAT(Entries(),
+                ElementsAre("apart/|5|apart/", "apart/circle/|3|", "apart/closed|3|", "apart/file|0|apart/file",
+                            "hard|0|hard", "linked/|0|linked/", "root/|0|root/", "soft|0|soft", "x|0|x"));
+}
+
 TEST_F(DiffFolders, FiltersReachSubFolders) {
     Write({"l/s/a.OBJ", "l/s/b.", "l/s/obj", "l/s/c.obj.txt", "l/s/Debug/x", "r/s/debug", "r/s/d.obj/x"});
     ASSERT_EQ(Create("*.exe; *.obj", "release,debug"), "");
@@ -89,24 +141,29 @@ TEST_F(DiffFolders, FiltersReachSubFolders) {
 }
 
 TEST_F(DiffFolders, ARefilterReadsOnlyTheFilesThatChanged) {
-    const QStringList files{"l/same",      "r/same",      "l/grown", "r/grown",
-                            "l/s/touched", "r/s/touched", "l/x.obj", "r/x.obj"};
+    const QStringList files{"l/same",      "r/same", "l/grown", "r/grown", "l/s/touched",
+                            "r/s/touched", "l/kept", "r/kept",  "l/x.obj", "r/x.obj"};
     Write(files);
-    for (const QString& path : files) {
-        QFile file(HomePath(path));
-        ASSERT_TRUE(file.open(QFile::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFile::FileModificationTime));
-    }
-    ASSERT_EQ(Create(), "");
-    // Were it read again, this pair would now be an error.
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+    SetTimes(files, old);
+    // Were it read again without privileges, this pair would be an error.
     QFile::setPermissions(HomePath("l/same"), {});
+    // A file changed in the last moments may change again within its clock's step, so is read again anyway.
+    const QDateTime settled = QDateTime::currentDateTime().addMSecs(2'100);
+    while (QDateTime::currentDateTime() < settled) QThread::msleep(50);
+    ASSERT_EQ(Create(), "");
+
     Write({"r/grown"}, "longer");
     Write({"r/s/touched"}, "TEXT");
+    // Size and modification time as they were, as a copy that keeps times leaves them.
+    Write({"r/kept"}, "TEXT");
+    SetTimes({"r/kept"}, old);
     {
         const test::Unprivileged unprivileged;
         Ok(kvd_folderdiff_refilter(handle_, "obj", nullptr));
     }
-    EXPECT_THAT(Entries(), ElementsAre("grown|1|grown", "s/|5|s/", "s/touched|1|s/touched", "same|0|same"));
+    EXPECT_THAT(Entries(),
+                ElementsAre("grown|1|grown", "kept|1|kept", "s/|5|s/", "s/touched|1|s/touched", "same|0|same"));
 }
 
 TEST_F(DiffFolders, WhatCannotBeReadIsAnErrorEntry) {
