@@ -55,6 +55,7 @@ TEST(FileNames, AFileOfAnyNameIsReachedByItsText) {
     EXPECT_EQ(::stat(name.constData(), &info), 0);
     EXPECT_EQ(ReadFile(path), "text");
     EXPECT_EQ(StatFile(path)->size, 4);
+    EXPECT_TRUE(RemoveFile(path));
 }
 
 }  // namespace

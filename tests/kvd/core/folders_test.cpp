@@ -25,16 +25,21 @@ using testing::IsEmpty;
 
 class DiffFolders : public testing::Test {
 protected:
-    ~DiffFolders() override { Outcome(kvd_folderdiff_destroy(handle_)); }
+    ~DiffFolders() override {
+        Outcome(kvd_folderdiff_destroy(handle_));
+        // Qt cannot remove what it cannot name.
+        for (const QString& path : named_) std::ignore = platform::RemoveFile(path);
+    }
 
     static void Write(const QStringList& paths, const QByteArray& contents = "text") {
         for (const QString& path : paths) test::WriteFile(HomePath(path), contents);
     }
 
     // Names that need not be UTF-8, in folders that exist.
-    static void WriteNamed(const QList<QByteArray>& names, const QByteArray& contents) {
+    void WriteNamed(const QList<QByteArray>& names, const QByteArray& contents) {
         for (const QByteArray& name : names) {
-            ASSERT_TRUE(platform::ReplaceFile(platform::DecodePath(HomePath().toUtf8() + '/' + name), contents));
+            named_ << platform::DecodePath(HomePath().toUtf8() + '/' + name);
+            ASSERT_TRUE(platform::ReplaceFile(named_.back(), contents));
         }
     }
 
@@ -66,6 +71,7 @@ protected:
     }
 
     KVD_FOLDERDIFF* handle_ = nullptr;
+    QStringList named_;
 };
 
 TEST_F(DiffFolders, ClassifiesEveryEntryDepthFirst) {
