@@ -1,5 +1,7 @@
 #include "platform/file_names.h"
 
+#include <cstdint>
+
 namespace platform {
 namespace {
 
@@ -34,10 +36,27 @@ qsizetype SequenceLength(const QByteArray& bytes, qsizetype at) {
     return length;
 }
 
+QChar EscapeOf(std::uint8_t byte) {
+    return QChar(char16_t(kEscapeBase + byte));
+}
+
 // A lone low surrogate that stands for one byte; the low half of a pair is a character's.
 bool IsEscape(const QString& text, qsizetype at) {
     const char16_t unit = text[at].unicode();
     return unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF && (at == 0 || !text[at - 1].isHighSurrogate());
+}
+
+// Hands each run of text to `text` and each byte that stands for itself to `escape`, in their order.
+template <typename Text, typename Escape>
+void SplitAtEscapes(const QString& path, Text text, Escape escape) {
+    qsizetype run = 0;
+    for (qsizetype at = 0; at < path.size(); ++at) {
+        if (!IsEscape(path, at)) continue;
+        text(QStringView(path).sliced(run, at - run));
+        escape(std::uint8_t(path[at].unicode() - kEscapeBase));
+        run = at + 1;
+    }
+    text(QStringView(path).sliced(run));
 }
 
 }  // namespace
@@ -53,7 +72,7 @@ QString DecodePath(const QByteArray& bytes) {
             continue;
         }
         text += QString::fromUtf8(bytes.constData() + run, at - run);
-        text += QChar(char16_t(kEscapeBase + static_cast<unsigned char>(bytes[at])));
+        text += EscapeOf(static_cast<std::uint8_t>(bytes[at]));
         run = ++at;
     }
     return text += QString::fromUtf8(bytes.constData() + run, bytes.size() - run);
@@ -62,39 +81,26 @@ QString DecodePath(const QByteArray& bytes) {
 QByteArray EncodePath(const QString& path) {
     QByteArray bytes;
     bytes.reserve(path.size());
-    qsizetype run = 0;
-    for (qsizetype at = 0; at < path.size(); ++at) {
-        if (!IsEscape(path, at)) continue;
-        bytes += QStringView(path).sliced(run, at - run).toUtf8();
-        bytes += char(path[at].unicode() - kEscapeBase);
-        run = at + 1;
-    }
-    return bytes += QStringView(path).sliced(run).toUtf8();
+    SplitAtEscapes(
+        path, [&](QStringView text) { bytes += text.toUtf8(); }, [&](std::uint8_t byte) { bytes += char(byte); });
+    return bytes;
 }
 
 QString LowerPath(const QString& path) {
     QString lower;
     lower.reserve(path.size());
-    qsizetype run = 0;
-    for (qsizetype at = 0; at < path.size(); ++at) {
-        if (!IsEscape(path, at)) continue;
-        lower += QStringView(path).sliced(run, at - run).toString().toLower();
-        lower += path[at];
-        run = at + 1;
-    }
-    return lower += QStringView(path).sliced(run).toString().toLower();
+    SplitAtEscapes(
+        path, [&](QStringView text) { lower += text.toString().toLower(); },
+        [&](std::uint8_t byte) { lower += EscapeOf(byte); });
+    return lower;
 }
 
 QString ShownPath(const QString& path) {
     QString shown;
     shown.reserve(path.size());
-    for (qsizetype at = 0; at < path.size(); ++at) {
-        if (IsEscape(path, at)) {
-            shown += "\\x" + QString::number(path[at].unicode() - kEscapeBase, 16).toUpper();
-        } else {
-            shown += path[at];
-        }
-    }
+    SplitAtEscapes(
+        path, [&](QStringView text) { shown += text; },
+        [&](std::uint8_t byte) { shown += "\\x" + QString::number(byte, 16).toUpper(); });
     return shown;
 }
 

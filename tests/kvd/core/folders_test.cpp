@@ -2,6 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +112,65 @@ TEST_F(DiffFolders, NamesPairByTheirBytes) {
     ASSERT_EQ(Create(), "");
     EXPECT_THAT(Entries(), ElementsAre("A\xe9|0|a\xe9", "|2|caf\xe8.txt", "caf\xe9.txt|3|",
                                        "r\xe9sum\xe9.txt|1|r\xe9sum\xe9.txt", "x|0|x"));
+}
+
+// Random names of letters in both cases and bytes that are not UTF-8: two names pair only where they are equal but for
+// the case of their letters, as many as can pair do, and a name that is on both sides pairs with itself.
+TEST_F(DiffFolders, RandomNamesPairOnlyWithTheirNamesakes) {
+    const auto fold = [](std::string name) {
+        for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return name;
+    };
+    std::mt19937 random(32);
+    const std::string alphabet = "aAb\xe9\xe8\xc9";
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::array<std::set<std::string>, 2> names;
+        for (auto& side : names) {
+            for (int count = int(random() % 6); count > 0; --count) {
+                std::string name(1 + random() % 3, ' ');
+                for (char& c : name) c = alphabet[random() % alphabet.size()];
+                side.insert(name);
+            }
+        }
+        for (const char* side : {"l", "r"}) QDir(HomePath(side)).removeRecursively();
+        for (const QString& path : std::exchange(named_, {})) std::ignore = platform::RemoveFile(path);
+        for (const char* side : {"l", "r"}) QDir().mkpath(HomePath(side));
+        for (int side = 0; side < 2; ++side) {
+            for (const std::string& name : names[side]) {
+                WriteNamed({(side ? "r/" : "l/") + QByteArray::fromStdString(name)}, "same");
+            }
+        }
+        if (handle_) Ok(kvd_folderdiff_destroy(std::exchange(handle_, nullptr)));
+        ASSERT_EQ(Create(), "");
+
+        std::array<std::multiset<std::string>, 2> listed;
+        std::map<std::string, int> pairs;
+        for (const std::string& entry : Entries()) {
+            const std::size_t first = entry.find('|'), last = entry.rfind('|');
+            const std::string left = entry.substr(0, first), right = entry.substr(last + 1);
+            const int status = std::stoi(entry.substr(first + 1, last - first - 1));
+            if (!left.empty()) listed[0].insert(left);
+            if (!right.empty()) listed[1].insert(right);
+            if (left.empty() || right.empty()) {
+                EXPECT_EQ(status, left.empty() ? 2 : 3);
+                continue;
+            }
+            EXPECT_EQ(fold(left), fold(right)) << entry;
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(left == right || (!names[1].contains(left) && !names[0].contains(right)))
+                << entry << ": a name on both sides pairs with itself";
+            ++pairs[fold(left)];
+        }
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(listed[side], std::multiset<std::string>(names[side].begin(), names[side].end()));
+        }
+        std::map<std::string, std::array<int, 2>> namesakes;
+        for (int side = 0; side < 2; ++side) {
+            for (const std::string& name : names[side]) ++namesakes[fold(name)][side];
+        }
+        for (const auto& [folded, counts] : namesakes) EXPECT_EQ(pairs[folded], std::min(counts[0], counts[1]));
+    }
 }
 
 TEST_F(DiffFolders, OneFileOnBothSidesIsNeitherReadNorWalked) {
