@@ -7,10 +7,10 @@
 #include <climits>
 #include <cstdio>
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include "platform/descriptor.h"
+#include "platform/file_names.h"
 
 namespace platform {
 namespace {
@@ -29,7 +29,7 @@ std::array<timespec, 2> ModifiedOnly(FileTime time) {
 
 // Opening without blocking keeps a named pipe from hanging the caller.
 Descriptor OpenRegularFile(const QString& path, struct stat& info) {
-    Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Descriptor file(::open(EncodePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     return file && ::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode) ? std::move(file) : Descriptor();
 }
 
@@ -84,7 +84,7 @@ QString JoinPath(const QString& folder, const QString& name) {
 
 std::optional<FileInfo> StatFile(const QString& path) {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::stat(EncodePath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     // A time beyond what nanoseconds can count (the year 2262) is clamped.
     constexpr time_t kLimit = 9'000'000'000;
     const std::chrono::seconds seconds(std::clamp(info.st_mtim.tv_sec, -kLimit, kLimit));
@@ -95,13 +95,13 @@ std::optional<FileInfo> StatFile(const QString& path) {
 }
 
 std::optional<FileInfo> StatReadableFile(const QString& path) {
-    const bool permitted = ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) == 0;
+    const bool permitted = ::faccessat(AT_FDCWD, EncodePath(path).constData(), R_OK, AT_EACCESS) == 0;
     return permitted ? StatFile(path) : std::nullopt;
 }
 
 bool IsFolder(const QString& path) {
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return ::stat(EncodePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool IsReadable(const QString& path) {
@@ -126,7 +126,7 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 }
 
 Status SetReadOnly(const QString& path, bool readOnly) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = EncodePath(path);
     struct stat info {};
     if (::stat(name.constData(), &info) != 0) return Status::FromErrno();
     const mode_t mode = WithReadOnly(info.st_mode, readOnly);
@@ -134,16 +134,16 @@ Status SetReadOnly(const QString& path, bool readOnly) {
 }
 
 Status SetModifiedTime(const QString& path, FileTime time) {
-    const int result = ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), ModifiedOnly(time).data(), 0);
+    const int result = ::utimensat(AT_FDCWD, EncodePath(path).constData(), ModifiedOnly(time).data(), 0);
     return result == 0 ? Status() : Status::FromErrno();
 }
 
 Status RemoveFile(const QString& path) {
-    return ::unlink(QFile::encodeName(path).constData()) == 0 ? Status() : Status::FromErrno();
+    return ::unlink(EncodePath(path).constData()) == 0 ? Status() : Status::FromErrno();
 }
 
 Status ReplaceFile(const QString& path, QByteArrayView contents, const ReplaceOptions& options) {
-    const QByteArray target = FollowLinks(QFile::encodeName(path));
+    const QByteArray target = FollowLinks(EncodePath(path));
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (!exists && errno != ENOENT) return Status::FromErrno();

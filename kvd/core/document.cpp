@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include <QFile>
 #include <QString>
 
 #include "kvd/core/failure.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 
 namespace kvd {
@@ -54,9 +54,9 @@ void KVD_DOC::Rewrite(std::span<const Splice> splices, bool reverting) {
 void KVD_DOC::Save(const std::string& path) const {
     const QByteArray name = QByteArray::fromStdString(path);
     // A load opens the name's bytes as they are, so a name that would reach the disk as other bytes names another file.
-    const QString target = QFile::decodeName(name);
+    const QString target = platform::DecodePath(name);
     const std::optional<QByteArray> bytes = Encode(encoding_, WholeText());
-    if (!bytes || QFile::encodeName(target) != name || !platform::ReplaceFile(target, *bytes, {.sync = true})) {
+    if (!bytes || platform::EncodePath(target) != name || !platform::ReplaceFile(target, *bytes, {.sync = true})) {
         throw Failure{.message = "Cannot write file"};
     }
     std::printf("Used character encoding '%s'.\n", encoding_.name.c_str());

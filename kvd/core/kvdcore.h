@@ -139,20 +139,22 @@ struct Block {
 [[nodiscard]] svn_error_t* kvd_kvd_is_modified(KVD_KVD* handle, int document, bool* modified);
 // Writes in the encoding that the document was loaded in, with CR LF after each line; U+0000, U+2028 and U+2029 stay.
 // Where a file of the comparison is binary, every line keeps its own line end, as the comparison took it. After
-// "Cannot write file" the target is as it was. A read-only file is not replaced, and nor is one whose name is not
-// UTF-8.
+// "Cannot write file" the target is as it was. A read-only file is not replaced.
 [[nodiscard]] svn_error_t* kvd_kvd_save(KVD_KVD* handle, int document, const char* pathname);
 
 // Compares two trees. The lists name the file suffixes and the folders to leave out, and may be null or empty. A
-// top-level folder that cannot be read gives "Directory Error".
+// top-level folder that cannot be read gives "Directory Error". Two paths of one file, or of one folder, are identical
+// without being read or walked.
 [[nodiscard]] svn_error_t* kvd_folderdiff_create(KVD_FOLDERDIFF** handle, const char* left, const char* right,
                                                  const char* suffixes, const char* directories, std::uint32_t flags);
 [[nodiscard]] svn_error_t* kvd_folderdiff_destroy(KVD_FOLDERDIFF* handle);
-// Compares again when a list differs from the last. After a failure there are no entries.
+// Compares again when a list differs from the last. A pair of files whose sizes, modification and change times stand
+// keeps its status unread. After a failure there are no entries.
 [[nodiscard]] svn_error_t* kvd_folderdiff_refilter(KVD_FOLDERDIFF* handle, const char* suffixes,
                                                    const char* directories);
 [[nodiscard]] svn_error_t* kvd_folderdiff_get_count(KVD_FOLDERDIFF* handle, std::uint32_t* count);
-// Entries are sorted ignoring case, and a pair of folders is followed by its contents. Names are relative to the two
-// trees, end in '/' for a folder, and are empty for a missing side; they are good until the next refilter.
+// Entries are sorted ignoring case, and a pair of folders is followed by its contents. Names are the disk's bytes,
+// UTF-8 or not, relative to the two trees; they end in '/' for a folder, are empty for a missing side, and are good
+// until the next refilter.
 [[nodiscard]] svn_error_t* kvd_folderdiff_get_entry(KVD_FOLDERDIFF* handle, std::uint32_t index, const char** leftName,
                                                     const char** rightName, kvd::FolderStatus* status);

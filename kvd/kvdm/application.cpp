@@ -58,7 +58,12 @@ TopLevelWindow& Application::NewWindow() {
 
 void Application::OpenPair(const QString& left, const QString& right) {
     const auto shown = std::ranges::find_if(windows_, [&](auto* window) { return window->ShowsPair(left, right); });
-    if (shown == windows_.end()) return NewWindow().OpenPair(left, right);
+    if (shown == windows_.end()) {
+        // The window has shown why the pair did not open, and is of no use after.
+        TopLevelWindow& window = NewWindow();
+        if (!window.OpenPair(left, right)) window.close();
+        return;
+    }
 
     TopLevelWindow& window = **shown;
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);

@@ -118,10 +118,10 @@ void TopLevelWindow::OpenMerge(CommandLine& line) {
     if (line.merge) library_.KVDMGUI_AutoMerge(mainWindow_);
 }
 
-void TopLevelWindow::OpenPair(const QString& left, const QString& right) {
+bool TopLevelWindow::OpenPair(const QString& left, const QString& right) {
     PanelSpec leftPanel{.pathname = left};
     PanelSpec rightPanel{.pathname = right};
-    library_.KVDMGUI_OpenFileDiff(mainWindow_, &leftPanel, &rightPanel);
+    return library_.KVDMGUI_OpenFileDiff(mainWindow_, &leftPanel, &rightPanel) == Result::Done;
 }
 
 bool TopLevelWindow::ShowsPair(const QString& left, const QString& right) const {

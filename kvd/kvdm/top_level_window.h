@@ -24,7 +24,8 @@ public:
     TopLevelWindow(const kvdmgui::Interface& library, Services services);
 
     void ApplyCommandLine(const QStringList& tokens);
-    void OpenPair(const QString& left, const QString& right);
+    // False when the files did not load; the user has been told why.
+    bool OpenPair(const QString& left, const QString& right);
     bool ShowsPair(const QString& left, const QString& right) const;
 
 signals:

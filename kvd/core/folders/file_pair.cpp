@@ -60,12 +60,14 @@ FolderStatus CompareText(const std::string& leftPath, const std::string& rightPa
 std::optional<FileStamp> StampOf(const std::string& path) {
     const Pool pool;
     apr_finfo_t info;
-    if (apr_stat(&info, path.c_str(), APR_FINFO_SIZE | APR_FINFO_MTIME, pool.Get()) != APR_SUCCESS) return std::nullopt;
-    return FileStamp{info.size, info.mtime};
+    constexpr apr_int32_t kWanted = APR_FINFO_SIZE | APR_FINFO_MTIME | APR_FINFO_CTIME | APR_FINFO_IDENT;
+    if (apr_stat(&info, path.c_str(), kWanted, pool.Get()) != APR_SUCCESS) return std::nullopt;
+    return FileStamp{info.size, info.mtime, info.ctime, static_cast<std::uint64_t>(info.device), info.inode};
 }
 
 FolderStatus CompareFiles(const std::string& left, const std::string& right, const std::array<FileStamp, 2>& stamps,
                           std::uint32_t flags) {
+    if (stamps[0].IsSameFile(stamps[1])) return Identical;
     return flags & kFolderFilesAsText ? CompareText(left, right, flags)
                                       : CompareBytes({left.c_str(), right.c_str()}, stamps[0].size, stamps[1].size);
 }

@@ -6,12 +6,14 @@
 #include <tuple>
 
 #include "kvd/core/runtime.h"
+#include "platform/file_names.h"
 
 namespace kvd {
 namespace {
 
+// A name that is not UTF-8 keeps its odd bytes, so that it pairs only with the same bytes.
 QString Fold(const std::string& name) {
-    return QString::fromStdString(name).toLower();
+    return platform::LowerPath(platform::DecodePath(QByteArray::fromStdString(name)));
 }
 
 QStringList FoldedWords(std::string_view list) {

@@ -4,6 +4,7 @@
 #include <apr_time.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -64,7 +65,8 @@ public:
         const PathPair folders = FullPaths(prefixes);
         const std::array identities{Identify(folders[0]), Identify(folders[1])};
         const auto isOpen = [&](int side) {
-            return std::ranges::any_of(open_, [&](const auto& outer) { return outer[side] == identities[side]; });
+            return identities[side] &&
+                   std::ranges::any_of(open_, [&](const auto& outer) { return outer[side] == identities[side]; });
         };
         // A circle on one side alone ends with the other side's tree.
         if (isOpen(0) && isOpen(1)) return false;
@@ -82,13 +84,14 @@ public:
     KnownPairs TakeKnown() { return std::move(known_); }
 
 private:
-    using Identity = std::pair<apr_dev_t, apr_ino_t>;
+    using Identity = std::optional<std::pair<apr_dev_t, apr_ino_t>>;
 
+    // Nothing when the folder cannot be reached.
     static Identity Identify(const std::string& folder) {
         const Pool pool;
         apr_finfo_t info;
-        if (apr_stat(&info, folder.c_str(), APR_FINFO_IDENT, pool.Get()) != APR_SUCCESS) return {};
-        return {info.device, info.inode};
+        if (apr_stat(&info, folder.c_str(), APR_FINFO_IDENT, pool.Get()) != APR_SUCCESS) return std::nullopt;
+        return std::pair(info.device, info.inode);
     }
 
     PathPair FullPaths(const PathPair& names) const { return {roots_[0] + names[0], roots_[1] + names[1]}; }
@@ -97,21 +100,26 @@ private:
         if (!items[0]) return FolderStatus::RightOnly;
         if (!items[1]) return FolderStatus::LeftOnly;
         if (items[0]->isFolder != items[1]->isFolder) return FolderStatus::FileAndFolder;
-        if (items[0]->isFolder) return FolderStatus::Folders;
-        const PathPair files = FullPaths(names);
-        const std::optional<FileStamp> left = StampOf(files[0]);
-        const std::optional<FileStamp> right = StampOf(files[1]);
+        const PathPair paths = FullPaths(names);
+        if (items[0]->isFolder) {
+            // One folder on both sides, as two links to it make, holds nothing that differs, and may hold the whole
+            // disk.
+            const Identity left = Identify(paths[0]);
+            return left && left == Identify(paths[1]) ? FolderStatus::Identical : FolderStatus::Folders;
+        }
+        const std::optional<FileStamp> left = StampOf(paths[0]);
+        const std::optional<FileStamp> right = StampOf(paths[1]);
         if (!left || !right) return FolderStatus::Error;
 
         const std::array stamps{*left, *right};
         const auto earlier = earlier_.find(names);
         if (earlier != earlier_.end() && earlier->second.stamps == stamps)
             return known_.insert(*earlier).first->second.status;
-        const FolderStatus status = CompareFiles(files[0], files[1], stamps, flags_);
+        const FolderStatus status = CompareFiles(paths[0], paths[1], stamps, flags_);
         // A file that could not be read may be readable next time, with no other change. A file changed in the last
         // moments may change again within the resolution of its time.
-        const bool settled =
-            std::ranges::all_of(stamps, [&](const FileStamp& stamp) { return stamp.modified < settled_; });
+        const bool settled = std::ranges::all_of(
+            stamps, [&](const FileStamp& stamp) { return stamp.modified < settled_ && stamp.changed < settled_; });
         if (status != FolderStatus::Error && settled) known_.emplace(names, KnownPair{status, stamps});
         return status;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/file_names.h"
+
 namespace kvdmgui {
 namespace {
 
@@ -41,7 +43,7 @@ Comparison::~Comparison() {
 
 kvd::Error Comparison::Load(const QStringList& pathnames, std::uint32_t flags, int simplify) {
     QByteArrayList paths;
-    for (const QString& pathname : pathnames) paths << pathname.toUtf8();
+    for (const QString& pathname : pathnames) paths << platform::EncodePath(pathname);
     simplify = std::max(simplify, 0);
 
     KVD_KVD* loaded = nullptr;
@@ -176,7 +178,7 @@ bool Comparison::IsModified(int document) const {
 }
 
 bool Comparison::Save(int document, const QString& pathname) {
-    return !kvd::Error(kvd_kvd_save(handle_, document, qUtf8Printable(pathname)));
+    return !kvd::Error(kvd_kvd_save(handle_, document, platform::EncodePath(pathname)));
 }
 
 }  // namespace kvdmgui

@@ -5,6 +5,7 @@
 
 #include "kvd/kvdmgui/views/view_folder.h"
 #include "kvd/kvdmgui/window/prompts.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 
 namespace kvdmgui {
@@ -31,7 +32,8 @@ bool kvdmgui_doc_folder::Load(std::vector<PanelSpec> panels) {
     kvd::Error error;
     {
         const WaitCursor wait;
-        error.reset(kvd_folderdiff_create(&loaded, panels[0].pathname.toUtf8(), panels[1].pathname.toUtf8(),
+        error.reset(kvd_folderdiff_create(&loaded, platform::EncodePath(panels[0].pathname),
+                                          platform::EncodePath(panels[1].pathname),
                                           FilterList(kFileSuffixes, kIgnoreFileSuffixes),
                                           FilterList(kDirectoryFilters, kIgnoreDirectoryFilters), CompareFlags()));
     }
@@ -92,8 +94,10 @@ void kvdmgui_doc_folder::Fill() {
 void kvdmgui_doc_folder::OpenSelectedPair() {
     const FolderRow* row = view_->SelectedRow();
     if (!row || (row->status != FolderStatus::Identical && row->status != FolderStatus::Different)) return;
-    host_.OpenPair(platform::JoinPath(panels_[0].pathname, row->left),
-                   platform::JoinPath(panels_[1].pathname, row->right));
+    // One folder on both sides is an identical row of its own, and no file to open.
+    if (row->left.endsWith('/')) return;
+    host_.OpenPair(platform::JoinPath(panels_[0].pathname, platform::DecodePath(row->left)),
+                   platform::JoinPath(panels_[1].pathname, platform::DecodePath(row->right)));
 }
 
 bool kvdmgui_doc_folder::IsAvailable(ViewCommand command) const {

@@ -1,5 +1,7 @@
 #include "kvd/kvdmgui/views/folder_model.h"
 
+#include "platform/file_names.h"
+
 namespace kvdmgui {
 
 void FolderModel::SetRows(std::vector<FolderRow> rows) {
@@ -16,7 +18,7 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
     const FolderRow& row = rows_[index.row()];
     const auto text = [&] {
         if (index.column() == Status) return StatusWord(row.status);
-        return index.column() == Left ? row.left : row.right;
+        return platform::ShownPath(platform::DecodePath(index.column() == Left ? row.left : row.right));
     };
     switch (role) {
         case Qt::DisplayRole: return text();

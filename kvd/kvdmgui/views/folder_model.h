@@ -8,9 +8,10 @@
 
 namespace kvdmgui {
 
+// Each name as the disk spells it, relative to its side's folder; empty where that side has none.
 struct FolderRow {
-    QString left;
-    QString right;
+    QByteArray left;
+    QByteArray right;
     kvd::FolderStatus status;
 };
 

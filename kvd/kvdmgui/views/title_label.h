@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "kvd/kvdmgui/kvdmgui.h"
+#include "platform/file_names.h"
 
 namespace kvdmgui {
 
@@ -16,7 +17,9 @@ public:
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
 
-    void Show(const PanelSpec& panel) { setText(panel.title.isEmpty() ? panel.pathname : panel.title); }
+    void Show(const PanelSpec& panel) {
+        setText(panel.title.isEmpty() ? platform::ShownPath(panel.pathname) : panel.title);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {

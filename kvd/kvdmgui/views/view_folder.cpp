@@ -17,13 +17,24 @@ constexpr int kListGap = 3;
 constexpr int kLeastColumnWidth = 100;
 constexpr int kCellPadding = 4;
 
+// Home and End go to the first and the last row, as in any list of rows.
+class FolderList : public QTableView {
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action != MoveHome && action != MoveEnd) return QTableView::moveCursor(action, modifiers);
+        const int rows = model()->rowCount();
+        if (rows == 0) return {};
+        return model()->index(action == MoveHome ? 0 : rows - 1, std::max(currentIndex().column(), 0));
+    }
+};
+
 }  // namespace
 
 kvdmgui_view_folder::kvdmgui_view_folder(Host& host, QWidget* parent)
     : QWidget(parent),
       host_(host),
       model_(new FolderModel(host.Colors(), this)),
-      list_(new QTableView),
+      list_(new FolderList),
       leftTitle_(new TitleLabel),
       rightTitle_(new TitleLabel) {
     hide();
@@ -64,7 +75,22 @@ void kvdmgui_view_folder::SetUpList() {
     auto* enter = new QShortcut(list_);
     enter->setKeys({Qt::Key_Return, Qt::Key_Enter});
     enter->setContext(Qt::WidgetShortcut);
-    connect(enter, &QShortcut::activated, this, open);
+    // Enter opens the current row, even where Ctrl+Space took its selection away.
+    connect(enter, &QShortcut::activated, this, [this, open] {
+        MakeCurrent(list_->currentIndex().row());
+        open();
+    });
+}
+
+void kvdmgui_view_folder::SetRows(std::vector<FolderRow> rows) {
+    model_->SetRows(std::move(rows));
+    MakeCurrent(0);
+}
+
+void kvdmgui_view_folder::MakeCurrent(int row) {
+    if (row < 0 || row >= model_->rowCount({})) return;
+    list_->selectionModel()->setCurrentIndex(model_->index(row, FolderModel::Left),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void kvdmgui_view_folder::Present(const PanelSpec& left, const PanelSpec& right) {

@@ -23,7 +23,8 @@ public:
     kvdmgui_view_folder(Host& host, QWidget* parent);
 
     void Present(const PanelSpec& left, const PanelSpec& right);
-    void SetRows(std::vector<FolderRow> rows) { model_->SetRows(std::move(rows)); }
+    // The first row becomes the selected and current one.
+    void SetRows(std::vector<FolderRow> rows);
     // Null when there is none.
     const FolderRow* SelectedRow() const;
     void TakeFont();
@@ -35,6 +36,7 @@ private:
     using Widths = std::array<int, FolderModel::ColumnCount>;
 
     void SetUpList();
+    void MakeCurrent(int row);
     Widths ColumnWidths() const;
     // The columns share the list's width until the user resizes one.
     void FitColumns();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -229,7 +230,7 @@ TEST_F(DiffFiles, LongPathsAreKeptWhole) {
     EXPECT_EQ(Contents(path), "a\r\n");
 }
 
-TEST_F(DiffFiles, ANameThatIsNoTextIsNeverSavedUnderAnother) {
+TEST_F(DiffFiles, ANameThatIsNoTextIsSavedUnderItself) {
     const std::string path = HomePath().toStdString() + "/caf\xE9";
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_TRUE(file);
@@ -237,8 +238,14 @@ TEST_F(DiffFiles, ANameThatIsNoTextIsNeverSavedUnderAnother) {
     std::fclose(file);
     KVD_KVD* handle = nullptr;
     Ok(kvd_kvd_create2(&handle, path.c_str(), path.c_str(), kAnyLineEnd, 0));
-    EXPECT_EQ(Outcome(kvd_kvd_save(handle, 0, path.c_str())), kCannotWrite);
+    Ok(kvd_kvd_save(handle, 0, path.c_str()));
     Ok(kvd_kvd_destroy(handle));
+    std::array<char, 8> saved{};
+    file = std::fopen(path.c_str(), "r");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(std::fread(saved.data(), 1, saved.size(), file), 3U);
+    std::fclose(file);
+    EXPECT_STREQ(saved.data(), "a\r\n");
     EXPECT_FALSE(QFile::exists(HomePath("caf\uFFFD")));
     // Nor can the sandbox's own clean-up reach it.
     std::remove(path.c_str());
