@@ -175,8 +175,8 @@ bool Comparison::IsModified(int document) const {
     return Ask<bool>(kvd_kvd_is_modified, handle_, document);
 }
 
-bool Comparison::Save(int document, const QString& pathname) {
-    return !kvd::Error(kvd_kvd_save(handle_, document, qUtf8Printable(pathname)));
+kvd::Error Comparison::Save(int document, const QString& pathname) {
+    return kvd::Error(kvd_kvd_save(handle_, document, qUtf8Printable(pathname)));
 }
 
 }  // namespace kvdmgui

@@ -51,13 +51,15 @@ TEST_F(DiffFiles, LoadsAndSavesInTheEncodingThatFits) {
         {nullptr,
          "\xEF\xBB\xBF"
          "a😀\r\n",
-         "\uFEFFa😀\r\n"},
+         "a😀\r\n"},
         {"",
          "\xFF\xFE"
          "a\0\x3D\xD8\0\xDE\r\0\n\0"s,
-         "\uFEFFa😀\r\n"},
-        {"utf-8, iso-10646-ucs-2", "\xFE\xFF\0a\0\r\0\n"s, "\uFEFFa\r\n"},
-        {"UTF-16", "\xFE\xFF\0a\0\r\0\n"s, "\uFEFFa\r\n"},
+         "a😀\r\n"},
+        {"utf-8, iso-10646-ucs-2", "\xFE\xFF\0a\0\r\0\n"s, "a\r\n"},
+        {"UTF-16", "\xFE\xFF\0a\0\r\0\n"s, "a\r\n"},
+        // A second mark is a character of the text.
+        {nullptr, "\xEF\xBB\xBF\xEF\xBB\xBF\r\n", "\uFEFF\r\n"},
         // Neither whole UTF-8 nor whole UTF-16.
         {nullptr, "\xE9\r\n", "é\r\n"},
         {nullptr, "\xD8\xD8\r\n", "ØØ\r\n"},
@@ -79,23 +81,28 @@ TEST_F(DiffFiles, LoadsAndSavesInTheEncodingThatFits) {
     }
 }
 
-// Text compares by its characters, so each file is read in the encoding that fits it. Binary files compare by their
-// bytes, so all the files beside one are read in the first encoding that fits them all.
-TEST_F(DiffFiles, EachTextFileIsReadInItsOwnEncodingAndTheFilesBesideABinaryOneInOne) {
+// Text compares by its characters, so a file that UTF-8 or UTF-16 takes is read in its own encoding. The bytes of 8-bit
+// files tell nothing of their encoding, so they all share the first 8-bit one that fits them all. Binary files compare
+// by their bytes, so all the files beside one are read in the first encoding that fits them all, marks and all.
+TEST_F(DiffFiles, UnicodeFilesKeepTheirEncodingWhere8BitOnesAndTheFilesBesideABinaryOneShareOne) {
     const struct {
         const char* encodings;
         QByteArrayList files;
         std::vector<std::string> texts;
     } cases[] = {
         {"cp1252", {"\x80", "\x80\xE9"}, {"€\r\n", "€é\r\n"}},
-        {"cp1252", {"\x80", "", "\x81"}, {"€\r\n", "", "\u0081\r\n"}},
-        {nullptr, {"\xC3\xA9", "\xE9"}, {"é\r\n", "é\r\n"}},
+        {"cp1252", {"\x80", "", "\x81"}, {"\u0080\r\n", "", "\u0081\r\n"}},
+        // UTF-8 of "Ä" beside UTF-8 of "č", whose second byte cp1252 lacks.
+        {"cp1252", {"\xC3\x84", "\xC4\x8D"}, {"Ã\u0084\r\n", "Ä\u008D\r\n"}},
+        {nullptr, {"\xC3\xA9", "\xE9", "\x80"}, {"é\r\n", "é\r\n", "\u0080\r\n"}},
         // Of even length, which UTF-16 would read but for the missing mark.
-        {nullptr, {"caf\xE9", Bytes("\xFF\xFE\xE9\0"s)}, {"café\r\n", "\uFEFFé\r\n"}},
+        {nullptr, {"caf\xE9", Bytes("\xFF\xFE\xE9\0"s)}, {"café\r\n", "é\r\n"}},
+        {nullptr, {"\xEF\xBB\xBF\xC3\xA9", Bytes("\xFE\xFF\0\xE9"s)}, {"é\r\n", "é\r\n"}},
         {"cp1252", {Bytes("\x80\0"s), "\x81", "\x80"}, {"\u0080\r\n", "\u0081\r\n", "\u0080\r\n"}},
         {nullptr, {"\xC3\xA9", Bytes("\xE9\0"s)}, {"Ã©\r\n", "é\r\n"}},
+        {nullptr, {Bytes("\xEF\xBB\xBF\0"s), Bytes("\0"s)}, {"\uFEFF\r\n", "\r\n"}},
         // A null character in UTF-16 read through its mark.
-        {nullptr, {Bytes("\xFF\xFE\0\0"s), Bytes("\xFF\xFE\0\0"s)}, {"\uFEFF\r\n", "\uFEFF\r\n"}},
+        {nullptr, {Bytes("\xFF\xFE\0\0"s), Bytes("\xFF\xFE\0\0"s)}, {"\r\n", "\r\n"}},
         {"iso-10646-ucs-2",
          {Bytes("\xFF\xFE"
                 "a\0"s),
