@@ -91,7 +91,8 @@ void KVD_DOC::Save(const std::string& path) const {
 
 std::u16string KVD_DOC::WholeText(std::size_t lines) const {
     std::u16string text;
-    if (encoding_.mark) text += kByteOrderMark;
+    // A document of no lines saves as an empty file, which reads back as it was.
+    if (encoding_.mark && !lines_.empty()) text += kByteOrderMark;
     for (std::size_t line = 0; line < lines; ++line) text += SavedLine(line);
     return text;
 }

@@ -229,6 +229,32 @@ TEST_F(DiffFiles, AFailedSaveLeavesTheTargetAndTheModifiedState) {
     expectFailure(0, Diff::Path(0));
 }
 
+// The error's child says why, where the reason is the encoding.
+TEST_F(DiffFiles, AFailedSaveNamesTheEncodingAndTheFirstCharacterThatItLacks) {
+    const struct {
+        const char* encodings;
+        QByteArray source;
+        std::string cause;
+    } cases[] = {
+        {kUnicodeList, Utf8(u"Über\r\nVečeřa\r\n"),
+         "The encoding 'latin1' has no character for 'č' (U+010D) on line 2."},
+        {"utf-8,cp1252", Utf8(u"a\r\nb\r\nc\u200Bd\r\n€\r\n"),
+         "The encoding 'cp1252' has no character for (U+200B) on line 3."},
+        {"utf-8,cp1252", Utf8(u"a😀\r\n"), "The encoding 'cp1252' has no character for '😀' (U+1F600) on line 1."},
+    };
+    for (const auto& [encodings, source, cause] : cases) {
+        SCOPED_TRACE(cause);
+        Ok(kvdcore_set_encodings(encodings));
+        const Diff diff = Diff::Of({"\xE9\r\n", source});
+        Ok(kvd_kvd_replace_change(diff, 1, 0, diff.BlockId(0)));
+        const Error error(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
+        ASSERT_TRUE(error && error->child);
+        EXPECT_EQ(error->message, std::string("Cannot write file"));
+        EXPECT_EQ(error->child->message, cause);
+        EXPECT_EQ(Contents(Diff::Path(0)), "\xE9\r\n");
+    }
+}
+
 TEST_F(DiffFiles, LongPathsAreKeptWhole) {
     const QString path = test::WriteFile(HomePath((QString(200, 'd') + '/').repeated(3) + "file"), "a");
     const Diff diff({path, path}, kAnyLineEnd);
