@@ -10,6 +10,7 @@
 
 #include "tests/kvd/core/diff.h"
 #include "tests/kvd/core/one_sided_merges.h"
+#include "tests/kvd/core/translations.h"
 
 namespace kvd {
 namespace {
@@ -144,6 +145,39 @@ TEST_F(DiffFiles, TextInMixedEncodingsMergesByItsCharacters) {
             EXPECT_EQ(counters[kMergeConflicts], outcome.conflicts);
             Ok(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
             EXPECT_EQ(Contents(Diff::Path(0)).toStdString(), outcome.saved.toStdString());
+        }
+    }
+}
+
+// Under either list, and again with one side in an encoding that Unicode files may have, or in cp1252 where it holds
+// the text and the list has it.
+TEST_F(DiffFiles, TranslationsMergeAsTheirEditsSay) {
+    for (const TranslationMerge& merge : TranslationMerges()) {
+        const auto [base, mine, theirs, merged] = merge.Texts();
+        struct Variant {
+            const char* what;
+            const char* encodings;
+            QByteArray mine;
+            QByteArray theirs;
+        };
+        std::vector<Variant> variants = {
+            {"UTF-8", kAnsiList, Utf8(mine), Utf8(theirs)},
+            {"UTF-8", kUnicodeList, Utf8(mine), Utf8(theirs)},
+            {"mine in UTF-16LE", kUnicodeList, Utf16(u'\uFEFF' + mine), Utf8(theirs)},
+            {"theirs in UTF-16BE", kUnicodeList, Utf8(mine), Utf16(u'\uFEFF' + theirs, true)},
+        };
+        if (const auto inCp1252 = Cp1252(theirs)) {
+            variants.push_back({"theirs in cp1252", "utf-8,iso-10646-ucs-2,cp1252", Utf8(mine), *inCp1252});
+        }
+        for (const auto& [what, encodings, mineBytes, theirsBytes] : variants) {
+            SCOPED_TRACE(std::string(merge.language) + ", " + what + " under " + encodings);
+            Ok(kvdcore_set_encodings(encodings));
+            const Diff diff = Diff::Of({Utf8(base), mineBytes, theirsBytes}, kAnyLineEnd | kInlineChanges);
+            std::uint32_t counters[kMergeCounters] = {};
+            Ok(kvd_kvd_auto_merge(diff, counters));
+            EXPECT_EQ(counters[kMergeConflicts], 0U);
+            Ok(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
+            EXPECT_EQ(Contents(Diff::Path(0)).toStdString(), Utf8(merged).toStdString());
         }
     }
 }
