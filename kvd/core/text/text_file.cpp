@@ -151,12 +151,24 @@ private:
         const bool shared = !others.empty() && std::ranges::all_of(others, [&](const Encoding* encoding) {
             return encoding->systemName == others.front()->systemName;
         });
-        Encoding encoding = shared ? *others.front() : Checked(Decode({}, TrialEncodings()), paths_).encoding;
+        Encoding encoding = shared ? *others.front() : HoldingAll();
         encoding.mark = encoding.utf16 ||
                         (shared && std::ranges::all_of(others, [](const Encoding* other) { return other->mark; }));
         for (std::size_t file = 0; file < bytes_.size(); ++file) {
             if (bytes_[file].empty()) files_[file].encoding = encoding;
         }
+    }
+
+    // The first encoding of the list that holds the text of every other file, so that any of their lines saves into an
+    // empty one; the first of the list where none does.
+    Encoding HoldingAll() const {
+        const std::vector<std::string>& encodings = TrialEncodings();
+        for (std::size_t index = 0; index < encodings.size(); ++index) {
+            const Encoding candidate = Decode({}, std::span(encodings).subspan(index, 1)).encoding;
+            const auto holds = [&](const TextFile& file) { return Encode(candidate, file.text.View()).has_value(); };
+            if (std::ranges::all_of(files_, holds)) return candidate;
+        }
+        return Checked(Decode({}, encodings), paths_).encoding;
     }
 
     // The bytes of binary files compare alike only when all are read in one encoding.

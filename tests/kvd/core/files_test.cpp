@@ -192,6 +192,16 @@ TEST_F(DiffFiles, AnUnterminatedLineNeverJoinsTheNextAndAnEmptyFileTakesLines) {
     EXPECT_EQ(Contents(Diff::Path(2)).toStdString(), "a\0b\r\né"s);
 }
 
+// Where the files beside it differ in encoding, an empty file takes the first encoding of the list that can hold the
+// text of them all.
+TEST_F(DiffFiles, AnEmptyFileBesideFilesOfTwoEncodingsTakesOneThatHoldsThemBoth) {
+    Ok(kvdcore_set_encodings("cp1252,utf-8"));
+    const Diff diff = Diff::Of({"", Utf8(u"Večeřa\r\n"), Latin1(u"Größe\r\n")});
+    Ok(kvd_kvd_insert_change(diff, 1, 0, diff.BlockId(0), kAfter));
+    Ok(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
+    EXPECT_EQ(Contents(Diff::Path(0)), Utf8(u"Večeřa\r\n"));
+}
+
 // Such bytes are binary, or were read in the wrong encoding: their lines are equal only where every unit and the line
 // end are, whatever the rules for text say.
 TEST_F(DiffFiles, LinesOfAFileWithANullAreEqualOnlyByteForByte) {
