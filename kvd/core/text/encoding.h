@@ -23,8 +23,8 @@ struct Encoding {
     std::string name;        // As the trial list has it.
     std::string systemName;  // What the converter knows it by, the byte order settled.
     bool utf16 = false;      // UTF-16, which takes only a file that begins with its byte-order mark.
-    // Whether the file began with a byte-order mark. The mark belongs to the file, not to its text: the text leaves it
-    // out, and a save puts it back.
+    // Whether a save begins with a byte-order mark: the file had one, or is UTF-16. The mark belongs to the file, not
+    // to its text, which leaves it out.
     bool mark = false;
 };
 
