@@ -86,10 +86,14 @@ double MemoryAgainstFiles(int lines) {
 // The edited pair takes a fraction of the time of the unrelated one: it is timed as a run of as many repetitions as
 // make up one run of the other. A short run meets a busy machine's load in bursts, where two runs of one length meet it
 // alike, and the two take turns.
+QStringList UnrelatedPair(int lines) {
+    return {test::WriteFile(test::HomePath("unrelated 1"), SourceText(lines, 1)),
+            test::WriteFile(test::HomePath("unrelated 2"), SourceText(lines, 2))};
+}
+
 double UnrelatedAgainstEdited(int lines) {
     const QStringList edited = EditedPair(lines);
-    const QStringList unrelated{test::WriteFile(test::HomePath("unrelated 1"), SourceText(lines, 1)),
-                                test::WriteFile(test::HomePath("unrelated 2"), SourceText(lines, 2))};
+    const QStringList unrelated = UnrelatedPair(lines);
     const auto compareUnrelated = [&] { LoadAndComparePair(unrelated); };
     const auto compareEdited = [&] { LoadAndComparePair(edited); };
     const int repetitions = std::max(1, static_cast<int>(Seconds(compareUnrelated) / Seconds(compareEdited)));
@@ -191,7 +195,8 @@ const SpeedTarget kTargets[] = {
      [] { return LoadAgainstGnuDiff(EditedPair(kMillion)); }},
     {"Loading and comparing two translations of 8,600 lines, 3,000 of them changed: against GNU diff", 3,
      RepetitiveAgainstGnuDiff},
-    {"Unrelated files of 20,000 lines: against an edited pair", 50, [] { return UnrelatedAgainstEdited(20'000); }},
+    // A fresh process for each run: within one, the targets before move a comparison of a few milliseconds.
+    {"Unrelated files of 20,000 lines: against GNU diff", 3, [] { return LoadAgainstGnuDiff(UnrelatedPair(20'000)); }},
     {"Unrelated files of 1,000,000 lines: against an edited pair", 50, [] { return UnrelatedAgainstEdited(kMillion); }},
     {"1,000,000 lines and the same shuffled: against an edited pair", 50, ShuffledAgainstEdited},
     {"A screenful, its marks and a line of an id near the end of 1,000,000 lines: against 10,000", 3,

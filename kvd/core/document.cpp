@@ -17,6 +17,32 @@ std::u16string_view SavedTerminator(std::u16string_view loaded, bool verbatim, b
     return !verbatim && (loaded == u"\n" || loaded == u"\r") ? kCrLf : loaded;
 }
 
+// The least count in 1 to `count` at which `holds` turns false, where it is false at `count`.
+template <typename Predicate>
+std::size_t FirstFailing(std::size_t count, Predicate holds) {
+    std::size_t low = 1;
+    while (low < count) {
+        const std::size_t middle = low + (count - low) / 2;
+        if (holds(middle)) {
+            low = middle + 1;
+        } else {
+            count = middle;
+        }
+    }
+    return count;
+}
+
+// The code points of a text, by where each begins.
+std::vector<std::size_t> CodePointStarts(std::u16string_view text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t unit = 0; unit < text.size(); ++unit) {
+        if (!QChar::isLowSurrogate(text[unit]) || unit == 0 || !QChar::isHighSurrogate(text[unit - 1])) {
+            starts.push_back(unit);
+        }
+    }
+    return starts;
+}
+
 }  // namespace
 
 KVD_DOC::KVD_DOC(LineStore& store, TextFile file, std::uint32_t flags)
@@ -55,23 +81,48 @@ void KVD_DOC::Save(const std::string& path) const {
     const QByteArray name = QByteArray::fromStdString(path);
     // A load opens the name's bytes as they are, so a name that would reach the disk as other bytes names another file.
     const QString target = platform::DecodePath(name);
-    const std::optional<QByteArray> bytes = Encode(encoding_, WholeText());
-    if (!bytes || platform::EncodePath(target) != name || !platform::ReplaceFile(target, *bytes, {.sync = true})) {
+    const std::optional<QByteArray> bytes = Encode(encoding_, WholeText(lines_.size()));
+    if (!bytes) throw Failure{.message = "Cannot write file", .cause = WhatCannotBeEncoded()};
+    if (platform::EncodePath(target) != name || !platform::ReplaceFile(target, *bytes, {.sync = true})) {
         throw Failure{.message = "Cannot write file"};
     }
     std::printf("Used character encoding '%s'.\n", encoding_.name.c_str());
 }
 
-std::u16string KVD_DOC::WholeText() const {
+std::u16string KVD_DOC::WholeText(std::size_t lines) const {
+    std::u16string text;
+    // A document of no lines saves as an empty file, which reads back as it was.
+    if (encoding_.mark && !lines_.empty()) text += kByteOrderMark;
+    for (std::size_t line = 0; line < lines; ++line) text += SavedLine(line);
+    return text;
+}
+
+std::u16string KVD_DOC::SavedLine(std::size_t line) const {
     // Where a file of the comparison is binary, each line keeps its own line end, which the comparison took as part of
     // the line.
     const bool verbatim = store_.HoldsBinary();
-    std::u16string text;
-    for (const LineRef& line : lines_) {
-        text += store_.Text(line);
-        text += SavedTerminator(store_.Terminator(line), verbatim, &line == &lines_.back());
-    }
-    return text;
+    const LineRef ref = lines_[line];
+    return std::u16string(store_.Text(ref))
+        .append(SavedTerminator(store_.Terminator(ref), verbatim, line + 1 == lines_.size()));
+}
+
+// The text is encoded whole, so the line and then the character are found by halves.
+std::string KVD_DOC::WhatCannotBeEncoded() const {
+    const std::string encoding = "The encoding '" + encoding_.name + "' has no character for ";
+    if (lines_.empty()) return encoding + "the byte-order mark.";
+    const std::size_t line =
+        FirstFailing(lines_.size(), [&](std::size_t lines) { return Encode(encoding_, WholeText(lines)).has_value(); });
+    const std::u16string text = SavedLine(line - 1);
+    const std::vector<std::size_t> starts = CodePointStarts(text);
+    const auto end = [&](std::size_t points) { return points < starts.size() ? starts[points] : text.size(); };
+    const std::size_t point = FirstFailing(starts.size(), [&](std::size_t points) {
+        return Encode(encoding_, std::u16string_view(text).substr(0, end(points))).has_value();
+    });
+    const QString character = QString::fromUtf16(text.data() + starts[point - 1], end(point) - starts[point - 1]);
+    const char32_t code = character.toUcs4().value(0);
+    const QString shown = QChar::isPrint(code) ? "'" + character + "' " : QString();
+    const QString hex = QString::number(code, 16).toUpper().rightJustified(4, '0');
+    return encoding + QString("%1(U+%2) on line %3.").arg(shown, hex).arg(line).toStdString();
 }
 
 }  // namespace kvd

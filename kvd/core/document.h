@@ -38,7 +38,11 @@ public:
 
 private:
     void Rewrite(std::span<const Splice> splices, bool reverting);
-    std::u16string WholeText() const;
+    // The first lines as they are saved, after the byte-order mark that the file had.
+    std::u16string WholeText(std::size_t lines) const;
+    std::u16string SavedLine(std::size_t line) const;
+    // Names the first character of the text that the document's encoding lacks, and its line.
+    std::string WhatCannotBeEncoded() const;
 
     const LineStore& store_;
     Encoding encoding_;

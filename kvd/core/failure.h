@@ -13,6 +13,7 @@ struct Failure {
     std::string message;
     const char* source = nullptr;  // Left null, the part of the interface that was called.
     std::source_location location = std::source_location::current();
+    std::string cause;  // Why, where the message cannot say it: the error object's child, when there is one.
 };
 
 inline void Require(bool condition, const char* source = nullptr,

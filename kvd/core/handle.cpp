@@ -11,7 +11,9 @@ constexpr const char* kSource = "libkvdcore";
 
 svn_error_t* kvd::MakeError(const Failure& failure, const char* source) {
     StartApr();
-    svn_error_t* error = svn_error_create(failure.status, nullptr, failure.message.c_str());
+    svn_error_t* cause =
+        failure.cause.empty() ? nullptr : svn_error_create(failure.status, nullptr, failure.cause.c_str());
+    svn_error_t* error = svn_error_create(failure.status, cause, failure.message.c_str());
     error->file = failure.source ? failure.source : source;
     error->line = failure.location.line();
     return error;

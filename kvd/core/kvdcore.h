@@ -60,10 +60,13 @@ struct Block {
 [[nodiscard]] svn_error_t* kvdcore_set_encodings(const char* list);
 
 // Loads and compares. Each file is read in the first encoding of the list that converts it whole; UTF-16 takes only a
-// file that begins with its byte-order mark. A file that holds a null byte and is not read as UTF-16 is binary: then
-// all the files are read in the first encoding that converts each of them, and lines are equal only where their units
-// and line ends are. `simplify` is the longest common run, in characters, that an intra-line change absorbs. After a
-// failure the handle is null; kvd::kUndecodable and kvd::kUnknownEncoding call for other encodings.
+// file that begins with its byte-order mark. The files that an 8-bit encoding takes are all read in the first 8-bit
+// encoding that converts every one of them. A byte-order mark belongs to the file, not to its text. An empty file
+// takes the encoding and mark that the others share, or else the first encoding that holds their text. A file that
+// holds a null byte and is not read as UTF-16 is binary: then all the files are read in the first encoding that
+// converts each of them, and lines are equal only where their units and line ends are. `simplify` is the longest common
+// run, in characters, that an intra-line change absorbs. After a failure the handle is null; kvd::kUndecodable and
+// kvd::kUnknownEncoding call for other encodings.
 [[nodiscard]] svn_error_t* kvd_kvd_create2(KVD_KVD** handle, const char* left, const char* right, std::uint32_t flags,
                                            std::uint32_t simplify);
 [[nodiscard]] svn_error_t* kvd_kvd_create3(KVD_KVD** handle, const char* center, const char* left, const char* right,
@@ -138,6 +141,8 @@ struct Block {
 
 [[nodiscard]] svn_error_t* kvd_kvd_is_modified(KVD_KVD* handle, int document, bool* modified);
 // Writes in the encoding that the document was loaded in, with CR LF after each line; U+0000, U+2028 and U+2029 stay.
+// A document that was read with a byte-order mark, or is UTF-16, is saved with one, unless it has no lines. Where the
+// encoding lacks a character, the error's child names it and its line.
 // Where a file of the comparison is binary, every line keeps its own line end, as the comparison took it. After
 // "Cannot write file" the target is as it was. A read-only file is not replaced.
 [[nodiscard]] svn_error_t* kvd_kvd_save(KVD_KVD* handle, int document, const char* pathname);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <span>
+#include <unordered_map>
 
 #include <QLoggingCategory>
 
@@ -96,13 +97,14 @@ int DecodeInto(KVD_WBUF& text, const Encoding& encoding, std::string_view bytes)
 
 }  // namespace
 
-Decoded Decode(std::span<const std::string_view> files) {
-    Decoded result{.texts = std::vector<KVD_WBUF>(files.size())};
+Decoded Decode(std::span<const std::string_view> files, std::span<const std::string> encodings) {
+    Decoded result{.status = kUndecodable, .texts = std::vector<KVD_WBUF>(files.size())};
     // An empty file takes the encoding of the others, for the lines that may be copied into it.
     const auto first = std::ranges::find_if_not(files, &std::string_view::empty);
     const std::string_view byteOrder = first == files.end() ? std::string_view() : *first;
-    for (const std::string& name : TrialEncodings()) {
+    for (const std::string& name : encodings) {
         result.encoding = Resolve(name, byteOrder);
+        result.status = 0;
         for (result.failed = 0; result.failed < files.size(); ++result.failed) {
             const std::string_view bytes = files[result.failed];
             // Lines of UTF-16 in one byte order would save into a file of the other turned round.
@@ -114,6 +116,41 @@ Decoded Decode(std::span<const std::string_view> files) {
         if (result.status == 0 || result.status == kUnknownEncoding) break;
     }
     return result;
+}
+
+std::optional<bool> IsMultiByte(const std::string& encoding) {
+    if (Resolve(encoding, {}).utf16) return true;
+    // The engine runs on one thread. Knowing an encoding's kind takes 256 conversions, which every load would repeat.
+    static std::unordered_map<std::string, bool> known;
+    if (const auto found = known.find(encoding); found != known.end()) return found->second;
+
+    const Pool pool;
+    apr_xlate_t* converter = nullptr;
+    if (apr_xlate_open(&converter, kInMemory, encoding.c_str(), pool.Get()) != APR_SUCCESS) return std::nullopt;
+    bool multiByte = false;
+    for (int byte = 0; byte < 256 && !multiByte; ++byte) {
+        const char input = char(byte);
+        char16_t output[kSpareRoom];
+        apr_size_t unread = 1;
+        apr_size_t room = sizeof output;
+        const apr_status_t status =
+            apr_xlate_conv_buffer(converter, &input, &unread, reinterpret_cast<char*>(output), &room);
+        multiByte = status == APR_INCOMPLETE || (status == APR_SUCCESS && unread > 0);
+    }
+    return known[encoding] = multiByte;
+}
+
+void TakeMark(KVD_WBUF& text, Encoding& encoding, std::string_view bytes) {
+    // An 8-bit encoding reads a mark's bytes as other characters, and leaves them.
+    constexpr std::string_view kMarks[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    const bool marked = text.View().starts_with(kByteOrderMark) &&
+                        std::ranges::any_of(kMarks, [&](std::string_view mark) { return bytes.starts_with(mark); });
+    // UTF-16 is saved with its mark even where it had none, as an empty file that took it from its companions: without
+    // one it would read back as 8-bit text.
+    encoding.mark = encoding.utf16 || marked;
+    if (!marked) return;
+    std::copy(text.data.get() + 1, text.data.get() + text.length, text.data.get());
+    --text.length;
 }
 
 std::optional<QByteArray> Encode(const Encoding& encoding, std::u16string_view text) {

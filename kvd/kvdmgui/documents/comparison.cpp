@@ -177,8 +177,8 @@ bool Comparison::IsModified(int document) const {
     return Ask<bool>(kvd_kvd_is_modified, handle_, document);
 }
 
-bool Comparison::Save(int document, const QString& pathname) {
-    return !kvd::Error(kvd_kvd_save(handle_, document, platform::EncodePath(pathname)));
+kvd::Error Comparison::Save(int document, const QString& pathname) {
+    return kvd::Error(kvd_kvd_save(handle_, document, platform::EncodePath(pathname)));
 }
 
 }  // namespace kvdmgui

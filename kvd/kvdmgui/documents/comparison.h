@@ -65,7 +65,8 @@ public:
     MergeCounters AutoMerge();
 
     bool IsModified(int document) const;
-    [[nodiscard]] bool Save(int document, const QString& pathname);
+    // Where the document's encoding lacks a character of its text, the error's child names it.
+    [[nodiscard]] kvd::Error Save(int document, const QString& pathname);
 
 signals:
     // After each load, edit and new comparison.

@@ -96,8 +96,11 @@ void kvdmgui_doc_files::SaveAll() {
 }
 
 Result kvdmgui_doc_files::Write(int panel, const QString& pathname) {
-    if (comparison_.Save(DocumentOf(panel), pathname)) return Result::Done;
-    ShowError(&owner_, tr("Could not save %1!").arg(PanelName(panel, PanelCount())));
+    const kvd::Error error = comparison_.Save(DocumentOf(panel), pathname);
+    if (!error) return Result::Done;
+    QString text = tr("Could not save %1!").arg(PanelName(panel, PanelCount()));
+    if (error->child) text += "\n\n" + QString::fromUtf8(error->child->message);
+    ShowError(&owner_, text);
     return Result::SaveFailed;
 }
 

@@ -11,6 +11,7 @@
 
 #include "tests/kvd/core/diff.h"
 #include "tests/kvd/core/one_sided_merges.h"
+#include "tests/kvd/core/translations.h"
 
 namespace kvd {
 namespace {
@@ -52,13 +53,15 @@ TEST_F(DiffFiles, LoadsAndSavesInTheEncodingThatFits) {
         {nullptr,
          "\xEF\xBB\xBF"
          "a😀\r\n",
-         "\uFEFFa😀\r\n"},
+         "a😀\r\n"},
         {"",
          "\xFF\xFE"
          "a\0\x3D\xD8\0\xDE\r\0\n\0"s,
-         "\uFEFFa😀\r\n"},
-        {"utf-8, iso-10646-ucs-2", "\xFE\xFF\0a\0\r\0\n"s, "\uFEFFa\r\n"},
-        {"UTF-16", "\xFE\xFF\0a\0\r\0\n"s, "\uFEFFa\r\n"},
+         "a😀\r\n"},
+        {"utf-8, iso-10646-ucs-2", "\xFE\xFF\0a\0\r\0\n"s, "a\r\n"},
+        {"UTF-16", "\xFE\xFF\0a\0\r\0\n"s, "a\r\n"},
+        // A second mark is a character of the text.
+        {nullptr, "\xEF\xBB\xBF\xEF\xBB\xBF\r\n", "\uFEFF\r\n"},
         // Neither whole UTF-8 nor whole UTF-16.
         {nullptr, "\xE9\r\n", "é\r\n"},
         {nullptr, "\xD8\xD8\r\n", "ØØ\r\n"},
@@ -80,23 +83,28 @@ TEST_F(DiffFiles, LoadsAndSavesInTheEncodingThatFits) {
     }
 }
 
-// Text compares by its characters, so each file is read in the encoding that fits it. Binary files compare by their
-// bytes, so all the files beside one are read in the first encoding that fits them all.
-TEST_F(DiffFiles, EachTextFileIsReadInItsOwnEncodingAndTheFilesBesideABinaryOneInOne) {
+// Text compares by its characters, so a file that UTF-8 or UTF-16 takes is read in its own encoding. The bytes of 8-bit
+// files tell nothing of their encoding, so they all share the first 8-bit one that fits them all. Binary files compare
+// by their bytes, so all the files beside one are read in the first encoding that fits them all, marks and all.
+TEST_F(DiffFiles, UnicodeFilesKeepTheirEncodingWhere8BitOnesAndTheFilesBesideABinaryOneShareOne) {
     const struct {
         const char* encodings;
         QByteArrayList files;
         std::vector<std::string> texts;
     } cases[] = {
         {"cp1252", {"\x80", "\x80\xE9"}, {"€\r\n", "€é\r\n"}},
-        {"cp1252", {"\x80", "", "\x81"}, {"€\r\n", "", "\u0081\r\n"}},
-        {nullptr, {"\xC3\xA9", "\xE9"}, {"é\r\n", "é\r\n"}},
+        {"cp1252", {"\x80", "", "\x81"}, {"\u0080\r\n", "", "\u0081\r\n"}},
+        // UTF-8 of "Ä" beside UTF-8 of "č", whose second byte cp1252 lacks.
+        {"cp1252", {"\xC3\x84", "\xC4\x8D"}, {"Ã\u0084\r\n", "Ä\u008D\r\n"}},
+        {nullptr, {"\xC3\xA9", "\xE9", "\x80"}, {"é\r\n", "é\r\n", "\u0080\r\n"}},
         // Of even length, which UTF-16 would read but for the missing mark.
-        {nullptr, {"caf\xE9", Bytes("\xFF\xFE\xE9\0"s)}, {"café\r\n", "\uFEFFé\r\n"}},
+        {nullptr, {"caf\xE9", Bytes("\xFF\xFE\xE9\0"s)}, {"café\r\n", "é\r\n"}},
+        {nullptr, {"\xEF\xBB\xBF\xC3\xA9", Bytes("\xFE\xFF\0\xE9"s)}, {"é\r\n", "é\r\n"}},
         {"cp1252", {Bytes("\x80\0"s), "\x81", "\x80"}, {"\u0080\r\n", "\u0081\r\n", "\u0080\r\n"}},
         {nullptr, {"\xC3\xA9", Bytes("\xE9\0"s)}, {"Ã©\r\n", "é\r\n"}},
+        {nullptr, {Bytes("\xEF\xBB\xBF\0"s), Bytes("\0"s)}, {"\uFEFF\r\n", "\r\n"}},
         // A null character in UTF-16 read through its mark.
-        {nullptr, {Bytes("\xFF\xFE\0\0"s), Bytes("\xFF\xFE\0\0"s)}, {"\uFEFF\r\n", "\uFEFF\r\n"}},
+        {nullptr, {Bytes("\xFF\xFE\0\0"s), Bytes("\xFF\xFE\0\0"s)}, {"\r\n", "\r\n"}},
         {"iso-10646-ucs-2",
          {Bytes("\xFF\xFE"
                 "a\0"s),
@@ -142,6 +150,39 @@ TEST_F(DiffFiles, TextInMixedEncodingsMergesByItsCharacters) {
     }
 }
 
+// Under either list, and again with one side in an encoding that Unicode files may have, or in cp1252 where it holds
+// the text and the list has it.
+TEST_F(DiffFiles, TranslationsMergeAsTheirEditsSay) {
+    for (const TranslationMerge& merge : TranslationMerges()) {
+        const auto [base, mine, theirs, merged] = merge.Texts();
+        struct Variant {
+            const char* what;
+            const char* encodings;
+            QByteArray mine;
+            QByteArray theirs;
+        };
+        std::vector<Variant> variants = {
+            {"UTF-8", kAnsiList, Utf8(mine), Utf8(theirs)},
+            {"UTF-8", kUnicodeList, Utf8(mine), Utf8(theirs)},
+            {"mine in UTF-16LE", kUnicodeList, Utf16(u'\uFEFF' + mine), Utf8(theirs)},
+            {"theirs in UTF-16BE", kUnicodeList, Utf8(mine), Utf16(u'\uFEFF' + theirs, true)},
+        };
+        if (const auto inCp1252 = Cp1252(theirs)) {
+            variants.push_back({"theirs in cp1252", "utf-8,iso-10646-ucs-2,cp1252", Utf8(mine), *inCp1252});
+        }
+        for (const auto& [what, encodings, mineBytes, theirsBytes] : variants) {
+            SCOPED_TRACE(std::string(merge.language) + ", " + what + " under " + encodings);
+            Ok(kvdcore_set_encodings(encodings));
+            const Diff diff = Diff::Of({Utf8(base), mineBytes, theirsBytes}, kAnyLineEnd | kInlineChanges);
+            std::uint32_t counters[kMergeCounters] = {};
+            Ok(kvd_kvd_auto_merge(diff, counters));
+            EXPECT_EQ(counters[kMergeConflicts], 0U);
+            Ok(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
+            EXPECT_EQ(Contents(Diff::Path(0)).toStdString(), Utf8(merged).toStdString());
+        }
+    }
+}
+
 TEST_F(DiffFiles, AnUnterminatedLineNeverJoinsTheNextAndAnEmptyFileTakesLines) {
     const Diff diff = Diff::Of({"", "é", QByteArray("a\0b", 3)});
     Ok(kvd_kvd_insert_change(diff, 1, 0, diff.BlockId(0), kAfter));
@@ -150,6 +191,16 @@ TEST_F(DiffFiles, AnUnterminatedLineNeverJoinsTheNextAndAnEmptyFileTakesLines) {
     // One file holds a null, so every line keeps its own line end.
     EXPECT_EQ(Contents(Diff::Path(0)), "é");
     EXPECT_EQ(Contents(Diff::Path(2)).toStdString(), "a\0b\r\né"s);
+}
+
+// Where the files beside it differ in encoding, an empty file takes the first encoding of the list that can hold the
+// text of them all.
+TEST_F(DiffFiles, AnEmptyFileBesideFilesOfTwoEncodingsTakesOneThatHoldsThemBoth) {
+    Ok(kvdcore_set_encodings("cp1252,utf-8"));
+    const Diff diff = Diff::Of({"", Utf8(u"Večeřa\r\n"), Latin1(u"Größe\r\n")});
+    Ok(kvd_kvd_insert_change(diff, 1, 0, diff.BlockId(0), kAfter));
+    Ok(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
+    EXPECT_EQ(Contents(Diff::Path(0)), Utf8(u"Večeřa\r\n"));
 }
 
 // Such bytes are binary, or were read in the wrong encoding: their lines are equal only where every unit and the line
@@ -221,6 +272,32 @@ TEST_F(DiffFiles, AFailedSaveLeavesTheTargetAndTheModifiedState) {
     }
     QFile::setPermissions(Diff::Path(0), QFile::ReadOwner);
     expectFailure(0, Diff::Path(0));
+}
+
+// The error's child says why, where the reason is the encoding.
+TEST_F(DiffFiles, AFailedSaveNamesTheEncodingAndTheFirstCharacterThatItLacks) {
+    const struct {
+        const char* encodings;
+        QByteArray source;
+        std::string cause;
+    } cases[] = {
+        {kUnicodeList, Utf8(u"Über\r\nVečeřa\r\n"),
+         "The encoding 'latin1' has no character for 'č' (U+010D) on line 2."},
+        {"utf-8,cp1252", Utf8(u"a\r\nb\r\nc\u200Bd\r\n€\r\n"),
+         "The encoding 'cp1252' has no character for (U+200B) on line 3."},
+        {"utf-8,cp1252", Utf8(u"a😀\r\n"), "The encoding 'cp1252' has no character for '😀' (U+1F600) on line 1."},
+    };
+    for (const auto& [encodings, source, cause] : cases) {
+        SCOPED_TRACE(cause);
+        Ok(kvdcore_set_encodings(encodings));
+        const Diff diff = Diff::Of({"\xE9\r\n", source});
+        Ok(kvd_kvd_replace_change(diff, 1, 0, diff.BlockId(0)));
+        const Error error(kvd_kvd_save(diff, 0, Diff::Path(0).toUtf8()));
+        ASSERT_TRUE(error && error->child);
+        EXPECT_EQ(error->message, std::string("Cannot write file"));
+        EXPECT_EQ(error->child->message, cause);
+        EXPECT_EQ(Contents(Diff::Path(0)), "\xE9\r\n");
+    }
 }
 
 TEST_F(DiffFiles, LongPathsAreKeptWhole) {

@@ -55,7 +55,11 @@ inline std::vector<MixedPair> MixedPairs() {
     constexpr std::uint32_t kText = kAnyLineEnd | kIgnoreWhitespace | kIgnoreCase;
     return {
         {"UTF-16LE beside UTF-8", Utf16(u"\uFEFFGrüße café\r\nzweite Zeile\r\nthird line\r\n"),
-         Utf8(u"\uFEFFGrüße café\r\nzweite Zeile\r\nthird line\r\n"), kAnyLineEnd | kIgnoreWhitespace, true},
+         Utf8(u"Grüße café\r\nzweite Zeile\r\nthird line\r\n"), kAnyLineEnd | kIgnoreWhitespace, true},
+        {"UTF-8 with its mark beside UTF-8 without", Utf8(u"\uFEFFGrüße\r\nzwei\r\n"), Utf8(u"Grüße\r\nzwei\r\n"),
+         kAnyLineEnd, true},
+        {"UTF-16BE beside UTF-8 with its mark", Utf16(u"\uFEFFmark\r\n", true), Utf8(u"\uFEFFmark\r\n"), kAnyLineEnd,
+         true},
         {"cp1252 beside its UTF-8", Latin1(u"Kaffee und Kuchen\r\ncafé au lait\r\nnaïve end\r\n"),
          Utf8(u"Kaffee und Kuchen\r\ncafé au lait\r\nnaïve end\r\n"), kAnyLineEnd, true},
         {"UTF-16 by the rules for text", Utf16(u"\uFEFFHello  World\r\nsecond line\r\nThird\r\n"),
@@ -98,7 +102,49 @@ inline std::vector<MixedMerge> MixedMerges() {
         return Utf16(text);
     };
     const QByteArray evenBase = Latin1(u"café\r\nline 2\r\nline 3\r\nline 4\r\n");
+    const QByteArray utf16Base = Utf16(u"\uFEFFTitel\r\nZeile zwei\r\nZeile drei\r\n");
+    const QByteArray utf8OfUtf16Base = Utf8(u"Titel\r\nZeile zwei\r\nZeile drei\r\n");
+    const QByteArray utf8WithEdit = Utf8(u"Titel\r\nZeile 2 übersetzt\r\nZeile drei\r\n");
     return {
+        // A character in one side whose UTF-8 holds a byte that cp1252 lacks.
+        {"UTF-8 with a character that cp1252 lacks",
+         Utf8(u"Über\r\nGröße\r\nline three\r\nSchluss\r\n"),
+         Utf8(u"Über (übersetzt von Tomáš Večeřa)\r\nGröße\r\nline three\r\nSchluss\r\n"),
+         Utf8(u"Über\r\nGröße\r\nline 3\r\nSchluss\r\n"),
+         {0, Utf8(u"Über (übersetzt von Tomáš Večeřa)\r\nGröße\r\nline 3\r\nSchluss\r\n")},
+         {0, Utf8(u"Über (übersetzt von Tomáš Večeřa)\r\nGröße\r\nline 3\r\nSchluss\r\n")}},
+        {"UTF-16 base beside two UTF-8 sides",
+         utf16Base,
+         utf8WithEdit,
+         utf8OfUtf16Base,
+         {1, utf16Base},
+         {0, Utf16(u"\uFEFFTitel\r\nZeile 2 übersetzt\r\nZeile drei\r\n")}},
+        {"UTF-16 base and side beside a UTF-8 side",
+         utf16Base,
+         utf8WithEdit,
+         utf16Base,
+         // Read a byte at a time, the UTF-16 files are binary, and the merge takes the whole of the side that differs.
+         {0, utf8WithEdit},
+         {0, Utf16(u"\uFEFFTitel\r\nZeile 2 übersetzt\r\nZeile drei\r\n")}},
+        {"UTF-8 base without a mark beside a UTF-16 side",
+         utf8OfUtf16Base,
+         utf8OfUtf16Base,
+         Utf16(u"\uFEFFTitel\r\nZeile zwei\r\nZeile drei\r\nZeile vier\r\n"),
+         {0, Utf16(u"\uFEFFTitel\r\nZeile zwei\r\nZeile drei\r\nZeile vier\r\n")},
+         {0, Utf8(u"Titel\r\nZeile zwei\r\nZeile drei\r\nZeile vier\r\n")}},
+        {"cp1252 base beside a UTF-16 side",
+         Latin1(u"Größe\r\nzwei\r\n"),
+         Latin1(u"Größe\r\nzwei\r\n"),
+         Utf16(u"\uFEFFGröße\r\nzwei\r\ndrei\r\n"),
+         {0, Utf16(u"\uFEFFGröße\r\nzwei\r\ndrei\r\n")},
+         {0, Latin1(u"Größe\r\nzwei\r\ndrei\r\n")}},
+        // Both branches added the same file.
+        {"an empty base beside two UTF-16LE sides",
+         "",
+         Utf16(u"\uFEFFneu\r\n"),
+         Utf16(u"\uFEFFneu\r\n"),
+         {0, Utf16(u"\uFEFFneu\r\n")},
+         {0, Utf16(u"\uFEFFneu\r\n")}},
         {"UTF-8 beside UTF-16LE",
          utf8Base,
          Utf8(u"\uFEFFGrüße café\r\n2. Zeile\r\nthird line\r\n"),

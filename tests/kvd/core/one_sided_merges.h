@@ -56,6 +56,8 @@ inline std::vector<OneSidedMerge> OneSidedMerges() {
         // Each pair holds a byte that only the last encoding of the list reads, in one of its files.
         {kAnsiList, bytes("\0\x01"s), bytes("\0\x81"s)},
         {kAnsiList, bytes("\0\x81"s), bytes("\0\x80"s)},
+        {kAnsiList, "a\x80\r\n", "a\x81\r\n"},
+        {kUnicodeList, "a\x80\r\n", "a\x81\r\n"},
         {kAnsiList, Utf16(u"\uFEFFhello\r\n"), Utf16(u"\uFEFFhello\r\n\u8FD9\r\n")},
         {kUnicodeList, bytes("\0\x01"s), bytes("\0\x81"s)},
         {kUnicodeList, Utf16(u"hello\r\n"), Utf16(u"hello\r\nwörld\r\n")},

@@ -194,5 +194,22 @@ TEST(MixedEncodings, TextMergesByItsCharacters) {
     }
 }
 
+// Under the Unicode list an 8-bit base is read as latin1, which has no place for a character that one side adds.
+TEST(MixedEncodings, AFailedSaveSaysWhichCharacterOfWhichLineTheEncodingLacks) {
+    UseList(kvd::kUnicodeList);
+    const QString result = WriteFile(HomePath("result"), "old");
+    Application application;
+    ExpectDialog("mergeResultsDialog", [](QDialog& dialog) { Accept(dialog); });
+    TopLevelWindow& window = StartKvdm(
+        application, {"/merge", "/result:" + result, WriteFile(HomePath("mine"), kvd::Utf8(u"Über\r\nVečeřa\r\n")),
+                      WriteFile(HomePath("base"), kvd::Latin1(u"Über\r\n")),
+                      WriteFile(HomePath("theirs"), kvd::Latin1(u"Über\r\n"))});
+    ExpectMessage("Could not save Center Panel!\n\nThe encoding 'latin1' has no character for 'č' (U+010D) on line 2.");
+    QTest::keyClick(&Pane(window, "center"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Contents(result), "old");
+    ExpectMessage("Save changes to Center Panel?", QMessageBox::No);
+    EXPECT_TRUE(window.close());
+}
+
 }  // namespace
 }  // namespace kvdm
