@@ -134,9 +134,47 @@ TEST_F(WorkingFiles, AnIgnoredEditIsSkippedOnlyWhenItsVersionIsKnown) {
     EXPECT_EQ(AskModifiedFileAction(session.Files(), file, policy, "a.txt").action, FetchDecision::Action::NotNeeded);
     EXPECT_THAT(user.messages, IsEmpty());
 
+    // A copy of unknown version is fetched, so that receiving can tell whether it is the version sent before it asks.
     Record().localVersion = -1;
-    AskModifiedFileAction(session.Files(), file, policy, "a.txt");
-    EXPECT_THAT(user.messages, ElementsAre("a.txt may have been modified."));
+    const FetchDecision unknown = AskModifiedFileAction(session.Files(), file, policy, "a.txt");
+    EXPECT_EQ(unknown.action, FetchDecision::Action::Fetch);
+    EXPECT_EQ(unknown.choice, std::nullopt);
+    EXPECT_THAT(user.messages, IsEmpty());
+    Get();
+    EXPECT_THAT(user.messages, ElementsAre(path + " may have been modified."));
+    EXPECT_EQ(Contents(path), kMine);
+}
+
+// Whoever put a copy there, bytes that are the version sent make it that version.
+TEST_F(WorkingFiles, ACopyOfUnknownVersionThatHoldsTheVersionSentIsThatVersion) {
+    server.CheckIn("$/a.txt", kTheirs);
+    const struct {
+        const char* road;
+        std::function<void()> make;
+    } roads[] = {
+        {"a record that has lost its version", [&] { Record().ForgetLocalVersion(); }},
+        {"no record at all", [&] { session.Tree().FindProjectItem("$/")->RemoveFile("a.txt"); }},
+    };
+    for (const auto& [road, make] : roads) {
+        SCOPED_TRACE(road);
+        ::chmod(qPrintable(path), 0600);
+        WriteFile(path, kTheirs);
+        make();
+        user.modifiedAnswers = {};
+        Get();
+        EXPECT_THAT(user.messages, IsEmpty());
+        EXPECT_THAT(user.failures, IsEmpty());
+        EXPECT_EQ(Contents(path), kTheirs);
+        EXPECT_EQ(Record().localVersion, 2);
+        EXPECT_EQ(Status(), "");
+        EXPECT_TRUE(IsReadOnly());
+    }
+    // One that differs is still asked about, and kept.
+    WriteFile(path, kMine);
+    Record().ForgetLocalVersion();
+    Get();
+    EXPECT_THAT(user.messages, ElementsAre(path + " may have been modified."));
+    EXPECT_EQ(Contents(path), kMine);
 }
 
 TEST_F(WorkingFiles, AFileThatCannotBeWrittenStaysAsItWas) {
