@@ -10,9 +10,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "client/core/cache/cache_format.h"
 #include "client/core/session/session.h"
 #include "tests/client/core/scripted_user.h"
 #include "tests/scc/ide_test.h"
+#include "tests/support/server/client_home.h"
 #include "tests/support/wait.h"
 
 namespace test {
@@ -530,6 +532,63 @@ TEST_F(SccHosts, AnotherSpellingNeverTakesOverAnEditedCopyOrASecondOne) {
         if (other) EXPECT_EQ(Contents(Local("main.c")), other->toUtf8());
         for (const int code : server.RequestCodes()) EXPECT_THAT(code, testing::AnyOf(100, 101, 102, 123));
         EXPECT_EQ(server.Contents("$/App/Main.c"), "first");
+    }
+}
+
+// However a copy came to hold a version without its record knowing, a get records it at that version without a word,
+// and the IDE's check-in of it goes in.
+TEST_F(SccHosts, ACopyThatHoldsTheVersionSentIsThatVersionHoweverItsRecordWasLost) {
+    const Binding other{"$/App", HomePath("ide/App")};
+    const auto forgetRecordedVersions = [] {
+        ryx::ProjectTree saved;
+        ASSERT_TRUE(ryx::ReadCache(Contents(CacheFilePath()), saved));
+        saved.FindProjectItem("$/App")->ForgetLocalVersions();
+        WriteFile(CacheFilePath(), ryx::FormatCache(saved, "$/App"));
+    };
+    const struct {
+        const char* road;
+        std::function<void()> make;
+    } roads[] = {
+        {"a recursive get cut short before it saved its records",
+         [&] {
+             RunPlainHost({"get-all"});
+             forgetRecordedVersions();
+         }},
+        {"a tree copied into the working folder",
+         [&] {
+             for (const QString name : {"a.c", "b.c"}) WriteFile(Local(name), server.Contents("$/App/" + name));
+         }},
+        {"a fresh cache",
+         [&] {
+             RunPlainHost({"get-all"});
+             QFile::remove(CacheFilePath());
+         }},
+        {"going back to the folder after an IDE used another",
+         [&] {
+             RunPlainHost({"get-all"});
+             RunPlainHost({"get-all"}, Library(), other);
+         }},
+    };
+    server.AddFile("$/App/a.c", "first");
+    server.AddFile("$/App/b.c", "first");
+    server.CheckIn("$/App/b.c", "second");
+    qunsetenv("QT_QPA_PLATFORM");
+    for (const auto& [road, make] : roads) {
+        SCOPED_TRACE(road);
+        QFile::remove(CacheFilePath());
+        QDir(Local()).removeRecursively();
+        QDir(other.folder).removeRecursively();
+        make();
+        const std::string got = RunPlainHost({"get", "a.c", "b.c"});
+        EXPECT_THAT(got, testing::EndsWith("result 0\n"));
+        EXPECT_THAT(got, testing::Not(HasSubstr("Unknown")));
+        EXPECT_THAT(RunPlainHost({"status", "a.c", "b.c"}),
+                    testing::EndsWith("status 0x0001\nstatus 0x0001\nresult 0\n"));
+        EXPECT_THAT(RunPlainHost({"checkout", "b.c"}), testing::EndsWith("result 0\n"));
+        const QByteArray edited = server.Contents("$/App/b.c") + "\r\nmine";
+        WriteFile(Local("b.c"), edited);
+        EXPECT_THAT(RunPlainHost({"checkin", "b.c"}), testing::EndsWith("Checking In File: $/App/b.c\nresult 0\n"));
+        EXPECT_EQ(server.Contents("$/App/b.c"), edited);
     }
 }
 
