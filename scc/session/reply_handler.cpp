@@ -58,7 +58,7 @@ Outcome ReplyHandler::DispatchReply(const CProtocolMessage& reply, const CProtoc
     const std::optional<FileReply> about = ryx::ParseFileReply(reply, request);
     const std::optional<WorkingFile> file = about ? Locate(*about) : std::nullopt;
     if (!file) {
-        ryx::ReportUnsafeName(workspace_.ui, reply.Path());
+        ryx::ReportRefusedFileReply(workspace_.ui, reply);
         return Outcome::Failed;
     }
     switch (reply.code) {
@@ -150,7 +150,7 @@ Outcome GetVersionToTemp(CSccSession& session, const CProtocolMessage& request,
     const Answer answer = session.Server().Exchange(request);
     if (!answer.Succeeded()) return answer.outcome;
     const std::optional<FileReply> file = ryx::ParseFileReply(answer.reply, request);
-    if (!file) ryx::ReportUnsafeName(session.User(), answer.reply.Path());
+    if (!file) ryx::ReportRefusedFileReply(session.User(), answer.reply);
     return file && use(*file) ? Outcome::Done : Outcome::Failed;
 }
 

@@ -242,7 +242,7 @@ TEST_F(WorkingFiles, AFileListChangesOnlyWhatItTells) {
 
 TEST_F(WorkingFiles, NamesFromTheServerCannotLeaveTheWorkingFolder) {
     const std::pair<QString, QString> cases[] = {
-        {"File", "../evil"}, {"File", ".."}, {"Project", "$/.."}, {"Project", "/etc"}, {"Version", "../1"}};
+        {"File", "../evil"}, {"File", ".."}, {"Project", "$/.."}, {"Project", "/etc"}};
     for (const auto& header : cases) {
         server.AnswerNext(105, {.code = 203, .headers = {header}, .body = "evil"});
         Get(Overwrite);
@@ -250,10 +250,30 @@ TEST_F(WorkingFiles, NamesFromTheServerCannotLeaveTheWorkingFolder) {
     server.AnswerNext(102, {.code = 202, .body = "../evil\r\n1\r\n\r\n\r\n\r\n1\r\n"});
     session.RequestFileList("$/");
     Settle();
-    EXPECT_EQ(user.failures.filter("illegal name").size(), 6);
+    EXPECT_EQ(user.failures.filter("illegal name").size(), 5);
     EXPECT_THAT(session.Tree().Root()->FileNames(), IsEmpty());
     EXPECT_THAT(Entries(HomePath()), ElementsAre("work"));
     EXPECT_EQ(Contents(path), kBase);
+}
+
+// A version is a whole number of at least 1. Any other would be recorded as one that no later version could replace.
+TEST_F(WorkingFiles, AReplyWhoseVersionIsNoVersionIsRefusedWhole) {
+    for (const char* version : {"-5", "0", "+2", "2x", "1.5", "../1", "99999999999"}) {
+        SCOPED_TRACE(version);
+        user.failures.clear();
+        server.AnswerNext(105, {.code = 203, .headers = {{"Version", version}}, .body = "evil"});
+        Get(Overwrite);
+        EXPECT_THAT(user.failures, ElementsAre(QString("Refused a malformed reply from the server: version \"%1\" of "
+                                                       "$/a.txt")
+                                                   .arg(version)));
+        EXPECT_EQ(Contents(path), kBase);
+        EXPECT_EQ(Record().localVersion, 1);
+        EXPECT_EQ(Record().remoteVersion, 1);
+    }
+    server.CheckIn("$/a.txt", kTheirs);
+    Get();
+    EXPECT_EQ(Contents(path), kTheirs);
+    EXPECT_EQ(Status(), "");
 }
 
 TEST_F(WorkingFiles, AReplyAboutAnotherFileThanWasAskedForTouchesNoFile) {
