@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <future>
@@ -528,11 +530,18 @@ TEST_F(SccHosts, AnotherSpellingNeverTakesOverAnEditedCopyOrASecondOne) {
                         testing::EndsWith((refusal + "\nresult -15\n").toStdString()));
         }
         EXPECT_EQ(Contents(Local("Main.c")), main.toUtf8());
-        EXPECT_EQ(QFileInfo::exists(Local("main.c")), other.has_value());
-        if (other) EXPECT_EQ(Contents(Local("main.c")), other->toUtf8());
+        EXPECT_EQ(Contents(Local("main.c")), other.value_or("<missing>").toUtf8());
         for (const int code : server.RequestCodes()) EXPECT_THAT(code, testing::AnyOf(100, 101, 102, 123));
         EXPECT_EQ(server.Contents("$/App/Main.c"), "first");
     }
+
+    // Where the two names are one file, as on a file system that ignores case, that file is the IDE's.
+    QDir(Local()).removeRecursively();
+    ASSERT_THAT(RunPlainHost({"get-all"}), testing::EndsWith("result 0\n"));
+    ASSERT_EQ(::link(qPrintable(Local("Main.c")), qPrintable(Local("main.c"))), 0);
+    EXPECT_THAT(RunPlainHost({"status", "main.c"}), testing::EndsWith("status 0x0021\nresult 0\n"));
+    EXPECT_THAT(RunPlainHost({"get", "main.c"}), testing::EndsWith("result 0\n"));
+    EXPECT_THAT(RunPlainHost({"status", "main.c"}), testing::EndsWith("status 0x0001\nresult 0\n"));
 }
 
 // However a copy came to hold a version without its record knowing, a get records it at that version without a word,

@@ -38,8 +38,14 @@ bool Workspace::ClaimCopy(const WorkingFile& file) const {
         return true;
     }
 
+    const auto namedCopy = platform::StatFile(file.LocalPath());
+    // On a file system that ignores case, both names are one file.
+    if (namedCopy && namedCopy->inode == recordedCopy->inode) {
+        Respell(file);
+        return true;
+    }
     const QString refusal = [&] {
-        if (platform::StatFile(file.LocalPath())) {
+        if (namedCopy) {
             return QString("%1 and %2 are both copies of %3; rename or remove one of them first")
                 .arg(recorded.LocalPath(), file.LocalPath(), file.DatabasePath());
         }
