@@ -63,6 +63,8 @@ Outcome FileBatch::RunSteps(const std::vector<Step>& steps) {
         const std::optional<ryx::WorkingFile> file = Map(paths_[task_.index]);
         if (!file) return ReportUnmapped(paths_[task_.index]);
         task_.file = *file;
+        // The IDE's spelling of a file is the one its copy has from now on.
+        if (!session_.Files().ClaimCopy(task_.file)) return Outcome::Failed;
     }
     for (; step_ < steps.size(); ++step_) {
         const Outcome outcome = steps[step_](task_);

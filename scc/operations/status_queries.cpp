@@ -78,8 +78,9 @@ int32_t StatusQueries::StatusOf(const QString& project, const ryx::CFileRecord& 
     if (record.pinVersion > 0) status |= SCC_STATUS_PINNED;
 
     const std::optional<platform::FileInfo> local = platform::StatFile(path);
-    if (!local || !FolderFor(FolderOf(path)).isRecorded || record.localVersion < 0 || !record.localDate ||
-        record.localVersion != record.remoteVersion) {
+    // A copy spelt otherwise than the record is not the one it describes.
+    if (!local || !FolderFor(FolderOf(path)).isRecorded || record.name != NameOf(path) || record.localVersion < 0 ||
+        !record.localDate || record.localVersion != record.remoteVersion) {
         status |= SCC_STATUS_OUTOFDATE;
     } else if (!record.IsUnchanged(*local)) {
         status |= SCC_STATUS_MODIFIED;

@@ -10,7 +10,6 @@
 #include "client/core/model/database_path.h"
 #include "client/core/protocol/requests.h"
 #include "client/core/text.h"
-#include "platform/files.h"
 #include "scc/paths/path_mapping.h"
 #include "scc/paths/project_file.h"
 
@@ -59,7 +58,7 @@ Outcome ReplyHandler::DispatchReply(const CProtocolMessage& reply, const CProtoc
     const std::optional<FileReply> about = ryx::ParseFileReply(reply, request);
     const std::optional<WorkingFile> file = about ? Locate(*about) : std::nullopt;
     if (!file) {
-        ryx::ReportUnsafeName(workspace_.ui, reply.Path());
+        ryx::ReportRefusedFileReply(workspace_.ui, reply);
         return Outcome::Failed;
     }
     switch (reply.code) {
@@ -106,24 +105,11 @@ PathMapping ReplyHandler::MappingBelowSubject(const QString& project) const {
     return {subject_.file.project, subject_.file.folder};
 }
 
-// A file that the IDE named is the one written. Of a project's files, where the folder holds no copy spelt as the
-// record is but exactly one spelt otherwise, that one is the copy, so that no second file appears beside the one the
-// IDE named.
-QString ReplyHandler::LocalName(const WorkingFile& file) {
+// A file that the IDE named is the one written; any other is the copy that its record describes.
+QString ReplyHandler::LocalName(const WorkingFile& file) const {
     if (!subject_.file.name.isEmpty()) return subject_.file.name;
     const ryx::CFileRecord* record = workspace_.Record(file);
-    const QString spelt = record ? record->name : file.name;
-    if (platform::StatFile(platform::JoinPath(file.folder, spelt))) return spelt;
-    auto listed = listings_.find(file.folder);
-    if (listed == listings_.end()) {
-        QMultiHash<QString, QString> names;
-        for (const QString& name : QDir(file.folder).entryList(QDir::Files | QDir::Hidden)) {
-            names.insert(name.toCaseFolded(), name);
-        }
-        listed = listings_.insert(file.folder, names);
-    }
-    const QStringList alike = listed->values(spelt.toCaseFolded());
-    return alike.size() == 1 ? alike.front() : spelt;
+    return record ? record->name : file.name;
 }
 
 Outcome ReplyHandler::OnFileContents(const WorkingFile& file, const FileReply& reply, bool isLatest) {
@@ -164,7 +150,7 @@ Outcome GetVersionToTemp(CSccSession& session, const CProtocolMessage& request,
     const Answer answer = session.Server().Exchange(request);
     if (!answer.Succeeded()) return answer.outcome;
     const std::optional<FileReply> file = ryx::ParseFileReply(answer.reply, request);
-    if (!file) ryx::ReportUnsafeName(session.User(), answer.reply.Path());
+    if (!file) ryx::ReportRefusedFileReply(session.User(), answer.reply);
     return file && use(*file) ? Outcome::Done : Outcome::Failed;
 }
 

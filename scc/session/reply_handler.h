@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include <QHash>
-
 #include "client/core/files/completions.h"
 #include "client/core/files/modified_files.h"
 #include "client/core/files/workspace.h"
@@ -40,7 +38,7 @@ private:
     Outcome DispatchReply(const ryx::CProtocolMessage& reply, const ryx::CProtocolMessage& request);
     std::optional<ryx::WorkingFile> Locate(const ryx::FileReply& reply) const;
     PathMapping MappingBelowSubject(const QString& project) const;
-    QString LocalName(const ryx::WorkingFile& file);
+    QString LocalName(const ryx::WorkingFile& file) const;
     Outcome OnFileContents(const ryx::WorkingFile& file, const ryx::FileReply& reply, bool isLatest);
     void OnFileVersion(const ryx::WorkingFile& file, const ryx::FileReply& reply, ryx::Code request);
     Outcome Merge(ryx::MergeJob& job);
@@ -52,8 +50,6 @@ private:
     Subject subject_;
     // A request sent in the middle of a stream would take the stream's next reply for its own.
     std::vector<std::function<Outcome()>> followUps_;
-    // The files of each folder that a project's files have been looked for in, by their names folded to one case.
-    QHash<QString, QMultiHash<QString, QString>> listings_;
 };
 
 // Fetches a file for a use outside the working folder. `use` is false when it has failed and said so.

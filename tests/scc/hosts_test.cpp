@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <future>
@@ -10,9 +12,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "client/core/cache/cache_format.h"
 #include "client/core/session/session.h"
 #include "tests/client/core/scripted_user.h"
 #include "tests/scc/ide_test.h"
+#include "tests/support/server/client_home.h"
 #include "tests/support/wait.h"
 
 namespace test {
@@ -184,7 +188,8 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         // The host's commands, on paths below its folder; the client's "get" (with a folder below the home folder
         // after the paths, first made the project's own), "checkout", "checkin", "rename" and "move", on database
         // paths; "theirs", where another user checks in a text ("theirs" unless given) at a database path, or adds it
-        // there; and "edit", "absent" and "holds" (the file's text), on paths below the home folder.
+        // there; and "edit" (with a text, "edited" unless given), "absent" and "holds" (the file's text), on paths
+        // below the home folder.
         QString command;
         QStringList arguments;
         // The end of what the host prints, or the file below the home folder that the client checks in from.
@@ -377,6 +382,46 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
              {kClient, "absent", {"ide/Cap/Main.c"}},
          },
          "$/Cap/Main.c"},
+        {"a copy in the server's spelling before the IDE names its own",
+         {"$/Led/Main.c"},
+         {{"$/Led", HomePath("ide/Led")}},
+         {
+             {kFirstIde, "get-all", {}, "Retrieving Project: $/Led\nresult 0\n"},
+             {kClient, "holds", {"ide/Led/Main.c", "first"}},
+             {kFirstIde, "get", {"main.c"}, "result 0\n"},
+             {kClient, "absent", {"ide/Led/Main.c"}},
+             {kClient, "holds", {"ide/Led/main.c", "first"}},
+             {kClient, "theirs", {"$/Led/Main.c", "second"}},
+             {kFirstIde, "get-all", {}, "Retrieving Project: $/Led\nresult 0\n"},
+             {kClient, "holds", {"ide/Led/main.c", "second"}},
+             {kFirstIde, "status", {"main.c"}, "status 0x0001\nresult 0\n"},
+             {kFirstIde, "checkout", {"main.c"}, "result 0\n"},
+             {kClient, "holds", {"ide/Led/main.c", "second"}},
+             {kClient, "edit", {"ide/Led/main.c"}},
+             {kFirstIde, "checkin", {"main.c"}, "Checking In File: $/Led/main.c\nresult 0\n"},
+             {kFirstIde, "status", {"main.c"}, "status 0x0001\nresult 0\n"},
+             {kClient, "absent", {"ide/Led/Main.c"}},
+         },
+         "$/Led/Main.c"},
+        {"an unrelated copy in a third spelling beside the IDE's",
+         {"$/Var/Main.c"},
+         {{"$/Var", HomePath("ide/Var")}},
+         {
+             {kFirstIde, "get", {"main.c"}, "Retrieving File: $/Var/main.c\nresult 0\n"},
+             {kClient, "edit", {"ide/Var/MAIN.C", "unrelated"}},
+             {kClient, "theirs", {"$/Var/Main.c", "second"}},
+             {kFirstIde, "get-all", {}, "Retrieving Project: $/Var\nresult 0\n"},
+             {kClient, "absent", {"ide/Var/Main.c"}},
+             {kClient, "holds", {"ide/Var/main.c", "second"}},
+             {kClient, "holds", {"ide/Var/MAIN.C", "unrelated"}},
+             {kFirstIde, "status", {"main.c"}, "status 0x0001\nresult 0\n"},
+             {kFirstIde, "checkout", {"main.c"}, "result 0\n"},
+             {kClient, "edit", {"ide/Var/main.c"}},
+             {kFirstIde, "checkin", {"main.c"}, "Checking In File: $/Var/main.c\nresult 0\n"},
+             {kClient, "holds", {"ide/Var/MAIN.C", "unrelated"}},
+             {kClient, "absent", {"ide/Var/Main.c"}},
+         },
+         "$/Var/Main.c"},
     };
     for (const auto& row : layouts) {
         for (const QString& path : row.files) server.AddFile(path, "first");
@@ -433,7 +478,7 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
         for (const auto& [actor, command, arguments, outcome] : steps) {
             SCOPED_TRACE((command + ' ' + arguments.join(' ')).toStdString());
             if (command == "edit") {
-                WriteFile(HomePath(arguments[0]), "edited");
+                WriteFile(HomePath(arguments[0]), arguments.value(1, "edited").toUtf8());
             } else if (command == "absent") {
                 EXPECT_FALSE(QFileInfo::exists(HomePath(arguments[0])));
             } else if (command == "holds") {
@@ -449,6 +494,110 @@ TEST_F(SccHosts, EachProjectsVersionsDescribeTheCopiesOfOneFolderWhateverTheLayo
             }
         }
         EXPECT_EQ(server.Contents(edited), "edited");
+    }
+}
+
+// The IDE names main.c where the recorded copy is Main.c. Where renaming that copy could lose an edit or another file,
+// nothing is written, renamed or sent, and the message names both files.
+TEST_F(SccHosts, AnotherSpellingNeverTakesOverAnEditedCopyOrASecondOne) {
+    const struct {
+        const char* situation;
+        QString main;  // What Main.c holds after the project's get, and main.c where it is given.
+        std::optional<QString> other;
+        QString refusal;
+    } situations[] = {
+        {"the recorded copy holds edits",
+         "mine",
+         {},
+         Local("Main.c") + " holds edits to $/App/main.c, and is not renamed to " + Local("main.c") +
+             "; check it in or rename it first"},
+        {"both copies exist", "first", "other",
+         Local("Main.c") + " and " + Local("main.c") +
+             " are both copies of $/App/main.c; rename or remove one of them"
+             " first"},
+    };
+    server.AddFile("$/App/Main.c", "first");
+    qunsetenv("QT_QPA_PLATFORM");
+    for (const auto& [situation, main, other, refusal] : situations) {
+        SCOPED_TRACE(situation);
+        QDir(Local()).removeRecursively();
+        ASSERT_THAT(RunPlainHost({"get-all"}), testing::EndsWith("result 0\n"));
+        WriteFile(Local("Main.c"), main.toUtf8());
+        if (other) WriteFile(Local("main.c"), other->toUtf8());
+        server.ClearRequests();
+        for (const char* command : {"get", "checkout", "checkin"}) {
+            EXPECT_THAT(RunPlainHost({command, "main.c"}),
+                        testing::EndsWith((refusal + "\nresult -15\n").toStdString()));
+        }
+        EXPECT_EQ(Contents(Local("Main.c")), main.toUtf8());
+        EXPECT_EQ(Contents(Local("main.c")), other.value_or("<missing>").toUtf8());
+        for (const int code : server.RequestCodes()) EXPECT_THAT(code, testing::AnyOf(100, 101, 102, 123));
+        EXPECT_EQ(server.Contents("$/App/Main.c"), "first");
+    }
+
+    // Where the two names are one file, as on a file system that ignores case, that file is the IDE's.
+    QDir(Local()).removeRecursively();
+    ASSERT_THAT(RunPlainHost({"get-all"}), testing::EndsWith("result 0\n"));
+    ASSERT_EQ(::link(qPrintable(Local("Main.c")), qPrintable(Local("main.c"))), 0);
+    EXPECT_THAT(RunPlainHost({"status", "main.c"}), testing::EndsWith("status 0x0021\nresult 0\n"));
+    EXPECT_THAT(RunPlainHost({"get", "main.c"}), testing::EndsWith("result 0\n"));
+    EXPECT_THAT(RunPlainHost({"status", "main.c"}), testing::EndsWith("status 0x0001\nresult 0\n"));
+}
+
+// However a copy came to hold a version without its record knowing, a get records it at that version without a word,
+// and the IDE's check-in of it goes in.
+TEST_F(SccHosts, ACopyThatHoldsTheVersionSentIsThatVersionHoweverItsRecordWasLost) {
+    const Binding other{"$/App", HomePath("ide/App")};
+    const auto forgetRecordedVersions = [] {
+        ryx::ProjectTree saved;
+        ASSERT_TRUE(ryx::ReadCache(Contents(CacheFilePath()), saved));
+        saved.FindProjectItem("$/App")->ForgetLocalVersions();
+        WriteFile(CacheFilePath(), ryx::FormatCache(saved, "$/App"));
+    };
+    const struct {
+        const char* road;
+        std::function<void()> make;
+    } roads[] = {
+        {"a recursive get cut short before it saved its records",
+         [&] {
+             RunPlainHost({"get-all"});
+             forgetRecordedVersions();
+         }},
+        {"a tree copied into the working folder",
+         [&] {
+             for (const QString name : {"a.c", "b.c"}) WriteFile(Local(name), server.Contents("$/App/" + name));
+         }},
+        {"a fresh cache",
+         [&] {
+             RunPlainHost({"get-all"});
+             QFile::remove(CacheFilePath());
+         }},
+        {"going back to the folder after an IDE used another",
+         [&] {
+             RunPlainHost({"get-all"});
+             RunPlainHost({"get-all"}, Library(), other);
+         }},
+    };
+    server.AddFile("$/App/a.c", "first");
+    server.AddFile("$/App/b.c", "first");
+    server.CheckIn("$/App/b.c", "second");
+    qunsetenv("QT_QPA_PLATFORM");
+    for (const auto& [road, make] : roads) {
+        SCOPED_TRACE(road);
+        QFile::remove(CacheFilePath());
+        QDir(Local()).removeRecursively();
+        QDir(other.folder).removeRecursively();
+        make();
+        const std::string got = RunPlainHost({"get", "a.c", "b.c"});
+        EXPECT_THAT(got, testing::EndsWith("result 0\n"));
+        EXPECT_THAT(got, testing::Not(HasSubstr("Unknown")));
+        EXPECT_THAT(RunPlainHost({"status", "a.c", "b.c"}),
+                    testing::EndsWith("status 0x0001\nstatus 0x0001\nresult 0\n"));
+        EXPECT_THAT(RunPlainHost({"checkout", "b.c"}), testing::EndsWith("result 0\n"));
+        const QByteArray edited = server.Contents("$/App/b.c") + "\r\nmine";
+        WriteFile(Local("b.c"), edited);
+        EXPECT_THAT(RunPlainHost({"checkin", "b.c"}), testing::EndsWith("Checking In File: $/App/b.c\nresult 0\n"));
+        EXPECT_EQ(server.Contents("$/App/b.c"), edited);
     }
 }
 

@@ -129,6 +129,8 @@ void Apply(const CachedProject& cached, CProjectRecord& project) {
     listed.reserve(std::ssize(cached.files));
     for (const CachedFile& file : cached.files) {
         CFileRecord& record = project.EnsureFile(file.name);
+        // The cache spells a file as its local copy is spelt, which the server's list may not.
+        if (record.name != file.name) project.RenameFile(record.name, file.name);
         record.localVersion = file.version;
         record.localDate = file.date;
         listed.insert(&record);

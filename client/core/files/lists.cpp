@@ -104,4 +104,10 @@ void ReportUnsafeName(UserInterface& ui, const QString& name) {
     ui.ReportFailure("Refused an illegal name from the server: " + name);
 }
 
+void ReportRefusedFileReply(UserInterface& ui, const CProtocolMessage& reply) {
+    const QString version = reply.Value(header::kVersion);
+    if (version.isEmpty() || ParseVersion(version)) return ReportUnsafeName(ui, reply.Path());
+    ui.ReportFailure("Refused a malformed reply from the server: version \"" + version + "\" of " + reply.Path());
+}
+
 }  // namespace ryx

@@ -20,5 +20,7 @@ bool NeedsChecksums(const CProjectRecord& project);
 bool HoldsAnyFile(const QString& folder);
 
 void ReportUnsafeName(UserInterface& ui, const QString& name);
+// Says why ParseFileReply refused the reply.
+void ReportRefusedFileReply(UserInterface& ui, const CProtocolMessage& reply);
 
 }  // namespace ryx

@@ -41,11 +41,10 @@ FetchDecision AskModifiedFileAction(const Workspace& workspace, const WorkingFil
         const bool current = GetLocalCopyState(workspace.LocalRecord(file), file.folder) == LocalCopyState::Current;
         return {current && !evenIfCurrent ? NotNeeded : Fetch};
     }
-    // A copy whose version is unknown may not be an edit of ours at all, so that one is asked about.
+    // A copy whose version is unknown may be the very version that comes, which receiving finds out before it asks.
     const CFileRecord* record = workspace.LocalRecord(file);
-    if (record && record->localVersion >= 0 && IsEditIgnored(workspace, file)) {
-        return {NotNeeded, ModifiedFileChoice::MergeLater};
-    }
+    if (!record || record->localVersion < 0) return {Fetch};
+    if (IsEditIgnored(workspace, file)) return {NotNeeded, ModifiedFileChoice::MergeLater};
 
     const auto choice = policy.Decide(workspace.ui, shownName);
     if (!choice) return {Cancel};

@@ -24,7 +24,9 @@ void NoteRemoteState(const Workspace& workspace, const WorkingFile& file, const 
 
 ModifiedFileChoice ChooseForModifiedCopy(const Workspace& workspace, const WorkingFile& file, const ReceiveRules& rules,
                                          ModifiedFilePolicy& policy) {
-    if (IsEditIgnored(workspace, file)) return ModifiedFileChoice::MergeLater;
+    // A copy whose version is unknown may be no edit of ours at all, so that one is asked about.
+    const CFileRecord* record = workspace.LocalRecord(file);
+    if (record && record->localVersion >= 0 && IsEditIgnored(workspace, file)) return ModifiedFileChoice::MergeLater;
     if (rules.choice) return *rules.choice;
     return policy.Decide(workspace.ui, file.LocalPath()).value_or(ModifiedFileChoice::MergeLater);
 }
@@ -42,9 +44,31 @@ ReceiveResult BeginAutomaticMerge(Workspace& workspace, const WorkingFile& file,
     return {Merging, std::move(merge)};
 }
 
-ReceiveResult Write(const Workspace& workspace, const WorkingFile& file, const FileReply& reply, bool leaveWritable) {
+bool IsReadOnlyAfterwards(const Workspace& workspace, const WorkingFile& file, const FileReply& reply,
+                          bool leaveWritable) {
     const bool recorded = reply.version && workspace.Record(file);
-    const bool readOnly = !recorded || !(leaveWritable || workspace.IsCheckedOutHere(file));
+    return !recorded || !(leaveWritable || workspace.IsCheckedOutHere(file));
+}
+
+// A copy that no record vouches for may hold the very version that came, whoever put it there. Then it is that version,
+// as it stands. False where it differs, or where its record would not describe it.
+bool RecordEqualCopy(const Workspace& workspace, const WorkingFile& file, const FileReply& reply, bool leaveWritable) {
+    const CFileRecord* known = workspace.LocalRecord(file);
+    if (!reply.version || (known && known->localVersion >= 0)) return false;
+    const QString path = file.LocalPath();
+    if (!HoldsContents(path, [&](QByteArrayView contents) { return contents == reply.contents; })) return false;
+    CFileRecord* record = workspace.AdoptCopy(file);
+    const auto stamp = record ? StampLocalCopy(path, std::nullopt) : std::nullopt;
+    if (!stamp) return false;
+    record->localVersion = *reply.version;
+    record->localDate = stamp;
+    const bool readOnly = IsReadOnlyAfterwards(workspace, file, reply, leaveWritable);
+    readOnly ? workspace.MakeFileReadOnly(path) : workspace.MakeFileWritable(path);
+    return true;
+}
+
+ReceiveResult Write(const Workspace& workspace, const WorkingFile& file, const FileReply& reply, bool leaveWritable) {
+    const bool readOnly = IsReadOnlyAfterwards(workspace, file, reply, leaveWritable);
     const auto stamp =
         WriteLocalCopy(file.LocalPath(), reply.contents, ChosenFileTime(workspace.app.settings, reply), readOnly);
     if (!stamp) {
@@ -70,6 +94,7 @@ ReceiveResult Place(Workspace& workspace, const WorkingFile& file, const FileRep
         return {Kept};
     }
     if (workspace.IsModified(file)) {
+        if (RecordEqualCopy(workspace, file, reply, rules.leaveWritable)) return {Written};
         switch (ChooseForModifiedCopy(workspace, file, rules, policy)) {
             case ModifiedFileChoice::MergeLater: return {Kept};
             case ModifiedFileChoice::AutomaticMerge: return BeginAutomaticMerge(workspace, file, reply);

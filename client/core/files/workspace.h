@@ -31,12 +31,17 @@ public:
     Workspace(const CRyxApp& app, ProjectTree& tree, UserInterface& ui) : app(app), tree(tree), ui(ui) {}
 
     CFileRecord* Record(const WorkingFile& file) const { return tree.FindFile(file.project, file.name); }
-    // The record when its local version and date are those of this copy. They are of the copy in the working folder
-    // of the record's project, and of no other folder that an IDE may have bound to the same project.
+    // The record when its local version and date are those of this copy. A record describes one copy: the one in the
+    // working folder of its project, spelt as the record is. A copy in another folder that an IDE may have bound to
+    // the same project, or spelt otherwise, is none of its.
     CFileRecord* LocalRecord(const WorkingFile& file) const;
-    // The same for a copy that is now of a known version. Where the project may take the copy's folder, that becomes
-    // its working folder; otherwise a copy outside it stays unrecorded.
+    // The same for a copy that is now of a known version, which from now on is the record's copy. Where the project
+    // may take the copy's folder, that becomes its working folder; otherwise a copy outside it stays unrecorded.
     CFileRecord* AdoptCopy(const WorkingFile& file) const;
+    // Makes the copy that someone names in a spelling of their own the one that the record describes: an unchanged
+    // recorded copy is renamed to it. False, and the user told, where the recorded copy holds edits, where both copies
+    // exist, or where the rename fails; then nothing may be written or sent for the file.
+    bool ClaimCopy(const WorkingFile& file) const;
     // Null when the project is not in the tree.
     CFileRecord* EnsureRecord(const WorkingFile& file) const;
     void NoteChanged(const WorkingFile& file) const { tree.NoteFileChanged(file.project, file.name); }
@@ -66,6 +71,9 @@ public:
     QString userName;
 
 private:
+    // The record of the file takes the file's spelling.
+    void Respell(const WorkingFile& file) const;
+
     QSet<QString> unusableFolders_;
     QHash<QString, std::weak_ptr<MergeJob>> merges_;
     QStringList needsMerge_;

@@ -1,6 +1,7 @@
 #include "client/core/protocol/replies.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "client/core/model/database_path.h"
 #include "client/core/protocol/wire_text.h"
@@ -179,6 +180,14 @@ FileList ParseFileList(const CProtocolMessage& reply, const CProtocolMessage& re
     return list;
 }
 
+std::optional<int> ParseVersion(QStringView text) {
+    text = text.trimmed();
+    const bool digits = !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const qint64 version = digits ? LeadingNumber(text) : 0;
+    if (version < 1 || version > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(version);
+}
+
 std::optional<FileReply> ParseFileReply(const CProtocolMessage& reply, const CProtocolMessage& request) {
     FileReply file{.project = (reply.Has(header::kProject) ? reply : request).Project(),
                    .name = (reply.Has(header::kFile) ? reply : request).File(),
@@ -188,8 +197,8 @@ std::optional<FileReply> ParseFileReply(const CProtocolMessage& reply, const CPr
                    .lockedProject = NormalizeDatabasePath(reply.Value("Locked-Project")),
                    .contents = reply.body};
     if (const QString version = reply.Value(header::kVersion); !version.isEmpty()) {
-        if (!IsSafeName(version)) return std::nullopt;
-        file.version = LeadingInt(version);
+        file.version = ParseVersion(version);
+        if (!file.version) return std::nullopt;
     }
     if (!IsSafeDatabasePath(file.project) || !IsSafeName(file.name) || !IsAskedFor(file, request)) return std::nullopt;
     return file;

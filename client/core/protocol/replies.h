@@ -57,7 +57,11 @@ struct FileReply {
     QString lockedProject;
     QByteArray contents;
 };
-// A name that the reply lacks comes from the request. Nothing when a name or the version could lead out of a folder, or
+// A version is a whole number of at least 1. Nothing for any other text.
+std::optional<int> ParseVersion(QStringView text);
+
+// A name that the reply lacks comes from the request. Nothing when a name could lead out of a folder, when the version
+// is no version, or
 // when the reply names a file that the request did not ask for: another file than the one asked for, a file beside the
 // project asked for whole (or beside its subprojects, when asked for recursively), or outside what a share makes.
 std::optional<FileReply> ParseFileReply(const CProtocolMessage& reply, const CProtocolMessage& request);

@@ -39,13 +39,14 @@ ReplyReader::Event ReplyReader::ParseReplyHead(QByteArrayView& bytes) {
     while (!bytes.isEmpty()) {
         const qsizetype length = std::ranges::find(bytes, '\n') - bytes.begin();
         if (line_.size() + length > (state_ == State::CodeLine ? kLongestCodeLine : kLongestHeaderLine)) return Fail();
-        line_.append(bytes.first(length));
-        bytes = bytes.sliced(length);
-        if (bytes.isEmpty()) break;
-        bytes = bytes.sliced(1);
+        const qsizetype taken = std::min(length + 1, bytes.size());
+        line_.append(bytes.first(taken));
+        bytes = bytes.sliced(taken);
+        // Only CR LF ends a line. A bare LF is a byte of it, like any other.
+        if (!line_.endsWith("\r\n")) continue;
 
-        if (line_.isEmpty() || reply_.headers.size() > kMostHeaders) return Fail();
-        const QString line = DecodeWireText(QByteArrayView(line_).chopped(1));
+        if (reply_.headers.size() > kMostHeaders) return Fail();
+        const QString line = DecodeWireText(QByteArrayView(line_).chopped(2));
         line_.resize(0);
         if (state_ == State::CodeLine) {
             reply_.code = static_cast<Code>(LeadingInt(line));

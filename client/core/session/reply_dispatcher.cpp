@@ -127,7 +127,7 @@ ReplyDispatcher::Outcome ReplyDispatcher::OnBugLoginNeeded() {
 ReplyDispatcher::Outcome ReplyDispatcher::OnFileReply() {
     const std::optional<FileReply> reply = ParseFileReply(reply_, request_);
     if (!reply) {
-        ReportUnsafeName(workspace_.ui, reply_.Path());
+        ReportRefusedFileReply(workspace_.ui, reply_);
         return Outcome::Failed;
     }
     if (!context_.policy) context_.policy = std::make_shared<ModifiedFilePolicy>(workspace_.app.settings);

@@ -103,10 +103,11 @@ TEST(WireText, EveryByteComesBack) {
 }
 
 TEST(ReplyReader, ReadsRepliesHoweverTheyAreCut) {
-    const QByteArray bytes = Lines(
-                                 "300|Date: 5|Time:a:b|Date:6|bare|Content-Length:0||203|Content-Length:4||a|b"
-                                 "203|Use-Compression:|Original-Size:17|Content-Length:16||") +
-                             kDeflated;
+    const QByteArray bytes =
+        Lines(
+            "300|Date: 5|Time:a:b|Date:6|bare|File:$/App/s\nub|Content-Length:0||203|Content-Length:4||a|b"
+            "203|Use-Compression:|Original-Size:17|Content-Length:16||") +
+        kDeflated;
     for (const qsizetype pieceSize : {1, 7, 1000}) {
         const auto replies = ReadAll(bytes, pieceSize).value();
         ASSERT_EQ(replies.size(), 3U);
@@ -114,6 +115,8 @@ TEST(ReplyReader, ReadsRepliesHoweverTheyAreCut) {
         EXPECT_EQ(replies[0].Value("Date"), " 5");
         EXPECT_EQ(replies[0].Value("Time"), "a:b");
         EXPECT_EQ(replies[0].Value(""), "bare");
+        // Only CR LF ends a line.
+        EXPECT_EQ(replies[0].Value("File"), "$/App/s\nub");
         EXPECT_EQ(replies[1].body, "a\r\nb");
         EXPECT_EQ(replies[2].body, "hello hello hello");
     }
@@ -127,7 +130,7 @@ TEST(ReplyReader, RefusesMalformedReplies) {
     };
     const QByteArray cases[] = {
         "123456789012",
-        "300\r\n\n",
+        "300\r\nName:" + QByteArray(10'000, '\n'),
         "300\r\nName:" + QByteArray(10'000, 'x'),
         Lines("203|Content-Length:-1||"),
         Lines("203|Content-Length:99999999999999999999999||"),

@@ -134,9 +134,47 @@ TEST_F(WorkingFiles, AnIgnoredEditIsSkippedOnlyWhenItsVersionIsKnown) {
     EXPECT_EQ(AskModifiedFileAction(session.Files(), file, policy, "a.txt").action, FetchDecision::Action::NotNeeded);
     EXPECT_THAT(user.messages, IsEmpty());
 
+    // A copy of unknown version is fetched, so that receiving can tell whether it is the version sent before it asks.
     Record().localVersion = -1;
-    AskModifiedFileAction(session.Files(), file, policy, "a.txt");
-    EXPECT_THAT(user.messages, ElementsAre("a.txt may have been modified."));
+    const FetchDecision unknown = AskModifiedFileAction(session.Files(), file, policy, "a.txt");
+    EXPECT_EQ(unknown.action, FetchDecision::Action::Fetch);
+    EXPECT_EQ(unknown.choice, std::nullopt);
+    EXPECT_THAT(user.messages, IsEmpty());
+    Get();
+    EXPECT_THAT(user.messages, ElementsAre(path + " may have been modified."));
+    EXPECT_EQ(Contents(path), kMine);
+}
+
+// Whoever put a copy there, bytes that are the version sent make it that version.
+TEST_F(WorkingFiles, ACopyOfUnknownVersionThatHoldsTheVersionSentIsThatVersion) {
+    server.CheckIn("$/a.txt", kTheirs);
+    const struct {
+        const char* road;
+        std::function<void()> make;
+    } roads[] = {
+        {"a record that has lost its version", [&] { Record().ForgetLocalVersion(); }},
+        {"no record at all", [&] { session.Tree().FindProjectItem("$/")->RemoveFile("a.txt"); }},
+    };
+    for (const auto& [road, make] : roads) {
+        SCOPED_TRACE(road);
+        ::chmod(qPrintable(path), 0600);
+        WriteFile(path, kTheirs);
+        make();
+        user.modifiedAnswers = {};
+        Get();
+        EXPECT_THAT(user.messages, IsEmpty());
+        EXPECT_THAT(user.failures, IsEmpty());
+        EXPECT_EQ(Contents(path), kTheirs);
+        EXPECT_EQ(Record().localVersion, 2);
+        EXPECT_EQ(Status(), "");
+        EXPECT_TRUE(IsReadOnly());
+    }
+    // One that differs is still asked about, and kept.
+    WriteFile(path, kMine);
+    Record().ForgetLocalVersion();
+    Get();
+    EXPECT_THAT(user.messages, ElementsAre(path + " may have been modified."));
+    EXPECT_EQ(Contents(path), kMine);
 }
 
 TEST_F(WorkingFiles, AFileThatCannotBeWrittenStaysAsItWas) {
@@ -204,7 +242,7 @@ TEST_F(WorkingFiles, AFileListChangesOnlyWhatItTells) {
 
 TEST_F(WorkingFiles, NamesFromTheServerCannotLeaveTheWorkingFolder) {
     const std::pair<QString, QString> cases[] = {
-        {"File", "../evil"}, {"File", ".."}, {"Project", "$/.."}, {"Project", "/etc"}, {"Version", "../1"}};
+        {"File", "../evil"}, {"File", ".."}, {"Project", "$/.."}, {"Project", "/etc"}};
     for (const auto& header : cases) {
         server.AnswerNext(105, {.code = 203, .headers = {header}, .body = "evil"});
         Get(Overwrite);
@@ -212,10 +250,30 @@ TEST_F(WorkingFiles, NamesFromTheServerCannotLeaveTheWorkingFolder) {
     server.AnswerNext(102, {.code = 202, .body = "../evil\r\n1\r\n\r\n\r\n\r\n1\r\n"});
     session.RequestFileList("$/");
     Settle();
-    EXPECT_EQ(user.failures.filter("illegal name").size(), 6);
+    EXPECT_EQ(user.failures.filter("illegal name").size(), 5);
     EXPECT_THAT(session.Tree().Root()->FileNames(), IsEmpty());
     EXPECT_THAT(Entries(HomePath()), ElementsAre("work"));
     EXPECT_EQ(Contents(path), kBase);
+}
+
+// A version is a whole number of at least 1. Any other would be recorded as one that no later version could replace.
+TEST_F(WorkingFiles, AReplyWhoseVersionIsNoVersionIsRefusedWhole) {
+    for (const char* version : {"-5", "0", "+2", "2x", "1.5", "../1", "99999999999"}) {
+        SCOPED_TRACE(version);
+        user.failures.clear();
+        server.AnswerNext(105, {.code = 203, .headers = {{"Version", version}}, .body = "evil"});
+        Get(Overwrite);
+        EXPECT_THAT(user.failures, ElementsAre(QString("Refused a malformed reply from the server: version \"%1\" of "
+                                                       "$/a.txt")
+                                                   .arg(version)));
+        EXPECT_EQ(Contents(path), kBase);
+        EXPECT_EQ(Record().localVersion, 1);
+        EXPECT_EQ(Record().remoteVersion, 1);
+    }
+    server.CheckIn("$/a.txt", kTheirs);
+    Get();
+    EXPECT_EQ(Contents(path), kTheirs);
+    EXPECT_EQ(Status(), "");
 }
 
 TEST_F(WorkingFiles, AReplyAboutAnotherFileThanWasAskedForTouchesNoFile) {

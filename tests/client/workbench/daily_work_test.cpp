@@ -490,6 +490,63 @@ TEST_F(DailyWork, AnIdeOpeningTheRealPathOfALinkedFolderLeavesItsCopiesCurrent) 
     EXPECT_EQ(Status("b.txt") + Cell("b.txt", FileColumn::LocalVersion), "1");
 }
 
+// However ryx's copies came to hold a version without their records knowing it, its get records them at that version
+// and asks nothing. A copy that differs is still asked about.
+TEST_F(DailyWork, AGetRecordsACopyThatHoldsTheVersionSentWithoutAQuestion) {
+    const auto setWorkingFolder = [&](const QString& folder) {
+        SelectProject("$/App");
+        ExpectDialog("setWorkingFolderDlg", [&](QDialog& dialog) {
+            Type(dialog, "path", folder);
+            Accept(dialog);
+        });
+        Run(Command::SetWorkingFolder);
+    };
+    const struct {
+        const char* road;
+        std::function<void()> make;
+    } roads[] = {
+        {"a get cut short before its records were saved",
+         [&] {
+             const BusyShare busy = Session().BeginBusy();
+             Session().Tree().FindProjectItem("$/App")->ForgetLocalVersions();
+             Session().Tree().NoteFilesChanged("$/App");
+         }},
+        {"a fresh cache",
+         [&] {
+             Close();
+             Open("$/App");
+         }},
+        {"going back to ryx's folder after an IDE used another",
+         [&] {
+             EXPECT_THAT(RunIde(server, "$/App", HomePath("ide/App"), {"get", "a.txt", "b.txt"}),
+                         EndsWith("result 0\n"));
+             setWorkingFolder(Local("App"));
+         }},
+    };
+    server.CheckIn("$/App/b.txt", kTheirs);
+    WriteFile(Local("App/b.txt"), kTheirs);
+    for (const auto& [road, make] : roads) {
+        SCOPED_TRACE(road);
+        make();
+        SelectProject("$/App");
+        for (const char* name : {"a.txt", "b.txt"}) EXPECT_EQ(Status(name), "Unknown") << name;
+        Run(Command::GetLatestVersion);
+        EXPECT_EQ(Status("a.txt") + Cell("a.txt", FileColumn::LocalVersion), "1");
+        EXPECT_EQ(Status("b.txt") + Cell("b.txt", FileColumn::LocalVersion), "2");
+        EXPECT_EQ(Contents(Local("App/b.txt")), kTheirs);
+    }
+
+    WriteFile(Local("App/a.txt"), kEdited);
+    {
+        const BusyShare busy = Session().BeginBusy();
+        Session().Tree().FindProjectItem("$/App")->ForgetLocalVersions();
+        Session().Tree().NoteFilesChanged("$/App");
+    }
+    ExpectModifiedFile(Local("App/a.txt"), "cancel");
+    Run(Command::GetLatestVersion);
+    EXPECT_EQ(Contents(Local("App/a.txt")), kEdited);
+}
+
 // A project renamed or moved keeps its copies' folder, where the edit is, however the folder came to it.
 TEST_F(DailyWork, ARenamedOrMovedProjectKeepsTheFolderOfItsCopies) {
     const struct {

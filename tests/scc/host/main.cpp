@@ -2,7 +2,10 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <iostream>
+#include <iterator>
 #include <map>
+#include <sstream>
 
 #include "tests/scc/host/scc_host.h"
 
@@ -16,8 +19,11 @@ Opens the project in the folder through the provider, as an IDE would, and runs 
 below the folder. The user is the remembered one. Prints what the provider says and then "result N"; exits with 1 when
 that is an error.
 
-commands: get get-all get-in-threads checkout uncheckout checkin add remove status diff history properties
-          options bugs browse client
+commands: get get-project get-all get-in-threads checkout uncheckout checkin add remove status diff history properties
+          options bugs browse client script
+
+"script" reads commands with their paths from standard input, one a line, and runs each in turn on the open project,
+printing "result N" after each. It ends at the end of its input.
 )";
 
 struct Arguments {
@@ -54,6 +60,7 @@ SCCRTN Browse(SccHost& host, const Arguments&) {
 
 const std::map<std::string, std::function<SCCRTN(SccHost&, const Arguments&)>> kCommands = {
     {"get", [](auto& host, auto& given) { return host.Get(given.paths); }},
+    {"get-project", [](auto& host, auto&) { return host.Get({host.folder.Text()}, SCC_GET_ALL); }},
     {"get-all", [](auto& host, auto&) { return host.Get({host.folder.Text()}, SCC_GET_ALL | SCC_GET_RECURSIVE); }},
     {"get-in-threads", GetInThreads},
     {"checkout", [](auto& host, auto& given) { return host.Checkout(given.paths); }},
@@ -71,29 +78,53 @@ const std::map<std::string, std::function<SCCRTN(SccHost&, const Arguments&)>> k
     {"client", [](auto& host, auto&) { return SCC_EXPORT(host, SccRunScc)(host.Context(), nullptr, 0, nullptr); }},
 };
 
+Arguments ReadArguments(const std::string& folder, const std::vector<std::string>& words) {
+    Arguments arguments;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "-m" && i + 1 < words.size()) {
+            arguments.comment = words[++i];
+        } else {
+            arguments.paths.push_back(folder + "/" + words[i]);
+        }
+    }
+    return arguments;
+}
+
+// Each line is a command and its paths, split at blanks.
+SCCRTN RunScript(SccHost& host) {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream split(line);
+        std::vector<std::string> words{std::istream_iterator<std::string>(split), {}};
+        if (words.empty()) continue;
+        const std::string command = words.front();
+        words.erase(words.begin());
+        const SCCRTN result = kCommands.contains(command)
+                                  ? kCommands.at(command)(host, ReadArguments(host.folder.Text(), words))
+                                  : SCC_E_NONSPECIFICERROR;
+        std::printf("result %d\n", result);
+        std::fflush(stdout);
+    }
+    return SCC_OK;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     enum { kLibrary = 1, kAuxPath, kProject, kFolder, kCommand, kFirstPath };
-    if (argc < kFirstPath || !kCommands.contains(argv[kCommand])) {
+    const std::string command = argc > kCommand ? argv[kCommand] : "";
+    if (argc < kFirstPath || (!kCommands.contains(command) && command != "script")) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    Arguments arguments;
-    for (int i = kFirstPath; i < argc; ++i) {
-        if (argv[i] == std::string("-m") && i + 1 < argc) {
-            arguments.comment = argv[++i];
-        } else {
-            arguments.paths.push_back(argv[kFolder] + std::string("/") + argv[i]);
-        }
-    }
+    const Arguments arguments = ReadArguments(argv[kFolder], {argv + kFirstPath, argv + argc});
 
     SccHost host(argv[kLibrary]);
     host.auxPath.Set(argv[kAuxPath]);
     host.project.Set(argv[kProject]);
     host.folder.Set(argv[kFolder]);
     SCCRTN result = host.OpenProject(Print);
-    if (result == SCC_OK) result = kCommands.at(argv[kCommand])(host, arguments);
+    if (result == SCC_OK) result = command == "script" ? RunScript(host) : kCommands.at(command)(host, arguments);
     std::printf("result %d\n", result);
     return result < 0;
 } catch (const std::exception& error) {
