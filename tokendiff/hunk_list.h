@@ -18,15 +18,16 @@ public:
         if (std::ranges::max(lengths) == 0) return;
         if (!Continues(kind)) {
             Hunk next{kind, {}};
-            for (std::size_t i = 0; i < sequences_ && !hunks_.empty(); ++i) {
-                next.ranges[i].start = hunks_.back().ranges[i].End();
-            }
+            for (std::size_t i = 0; i < sequences_; ++i) next.ranges[i].start = End(i);
             hunks_.push_back(next);
         }
         for (std::size_t i = 0; i < sequences_; ++i) hunks_.back().ranges[i].length += lengths[i];
     }
 
     void AppendCommon(std::size_t length) { Append(HunkKind::Common, {length, length, length}); }
+
+    // Where the next hunk begins in one sequence.
+    std::size_t End(std::size_t sequence) const { return hunks_.empty() ? 0 : hunks_.back().ranges[sequence].End(); }
 
     std::vector<Hunk> Take() { return std::move(hunks_); }
 

@@ -139,34 +139,25 @@ constexpr svn_diff_fns2_t kDatasources = {
 };
 
 // Only lengths are taken from the library, whose starts for empty ranges vary.
-template <HunkKind kind, typename... Unused>
-svn_error_t* Collect(void* baton, apr_off_t, apr_off_t original, apr_off_t, apr_off_t modified, apr_off_t,
-                     apr_off_t latest, Unused...) {
-    static_cast<HunkList*>(baton)->Append(kind, {std::size_t(original), std::size_t(modified), std::size_t(latest)});
+template <HunkKind kind>
+svn_error_t* Collect(void* baton, apr_off_t, apr_off_t original, apr_off_t, apr_off_t modified, apr_off_t, apr_off_t) {
+    static_cast<HunkList*>(baton)->Append(kind, {std::size_t(original), std::size_t(modified), 0});
     return SVN_NO_ERROR;
 }
 
 constexpr svn_diff_output_fns_t kCollectors = {
     .output_common = Collect<HunkKind::Common>,
     .output_diff_modified = Collect<HunkKind::Modified>,
-    .output_diff_latest = Collect<HunkKind::Latest>,
-    .output_diff_common = Collect<HunkKind::BothAlike>,
-    .output_conflict = Collect<HunkKind::Conflict, svn_diff_t*>,
 };
 
 }  // namespace
 
-void CompareWithLibrary(std::span<const Tokens> sequences, HunkList& hunks) {
-    std::array<Tokens, 3> rest;
-    std::ranges::copy(sequences, rest.begin());
-
+void CompareWithLibrary(const std::array<Tokens, 2>& pair, HunkList& hunks) {
+    std::array<Tokens, 2> rest = pair;
     const Pool pool = CreatePool();
-    std::size_t tokens = 0;
-    for (const Tokens sequence : sequences) tokens += sequence.size();
-    Reserve(pool.get(), tokens);
+    Reserve(pool.get(), pair[0].size() + pair[1].size());
     svn_diff_t* diff = nullptr;
-    const auto compare = sequences.size() == 2 ? svn_diff_diff_2 : svn_diff_diff3_2;
-    Check(compare(&diff, rest.data(), &kDatasources, pool.get()));
+    Check(svn_diff_diff_2(&diff, rest.data(), &kDatasources, pool.get()));
     Check(svn_diff_output2(diff, &hunks, &kCollectors, nullptr, nullptr));
 }
 

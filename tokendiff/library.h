@@ -1,13 +1,13 @@
 #pragma once
 
-#include <span>
+#include <array>
 
 #include "tokendiff/hunk_list.h"
 #include "tokendiff/tokendiff.h"
 
 namespace tokendiff {
 
-// Appends what libsvn_diff makes of two or three sequences, however long that takes.
-void CompareWithLibrary(std::span<const Tokens> sequences, HunkList& hunks);
+// Appends what libsvn_diff makes of two sequences, however long that takes.
+void CompareWithLibrary(const std::array<Tokens, 2>& pair, HunkList& hunks);
 
 }  // namespace tokendiff

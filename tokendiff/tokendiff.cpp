@@ -7,6 +7,8 @@
 #include "tokendiff/effort.h"
 #include "tokendiff/hunk_list.h"
 #include "tokendiff/library.h"
+#include "tokendiff/placement.h"
+#include "tokendiff/three_way.h"
 
 namespace tokendiff {
 namespace {
@@ -117,60 +119,6 @@ bool LibraryEndsInTime(const Pair& pair) {
     return Cost(pair) <= kMostCostOfWhole || EndsWithin(pair[0], pair[1], steps);
 }
 
-// The library compares three sequences two by two, and then the two sides where they conflict.
-bool LibraryEndsInTime(const Triple& all) {
-    return Cost(all) <= kMostCostOfWhole ||
-           (LibraryEndsInTime(Pair{all[0], all[1]}) && LibraryEndsInTime(Pair{all[0], all[2]}) &&
-            LibraryEndsInTime(Pair{all[1], all[2]}));
-}
-
-// A piece between two stretches that neither side has touched.
-void CompareChangedPiece(const Triple& piece, HunkList& hunks) {
-    const auto same = [&](int a, int b) { return std::ranges::equal(piece[a], piece[b]); };
-    HunkKind kind = HunkKind::Conflict;
-    if (same(0, 2)) {
-        kind = same(0, 1) ? HunkKind::Common : HunkKind::Modified;
-    } else if (same(0, 1)) {
-        kind = HunkKind::Latest;
-    } else if (same(1, 2)) {
-        kind = HunkKind::BothAlike;
-    } else if (Cost(piece) <= kMostCostOfPiece) {
-        return CompareWithLibrary(piece, hunks);
-    }
-    hunks.Append(kind, {piece[0].size(), piece[1].size(), piece[2].size()});
-}
-
-std::vector<Hunk> CommonHunks(Tokens original, Tokens side) {
-    std::vector<Hunk> hunks = Compare(original, side);
-    std::erase_if(hunks, [](const Hunk& hunk) { return hunk.kind != HunkKind::Common; });
-    return hunks;
-}
-
-// Cuts the three sequences wherever both sides, each compared with the original, have left it alone.
-void CompareInPieces(const Triple& all, HunkList& hunks) {
-    std::array<std::size_t, 3> done{};
-    const auto advance = [&](const std::array<std::size_t, 3>& to, std::size_t common) {
-        Triple piece;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            piece[i] = all[i].first(to[i]).subspan(done[i]);
-            done[i] = to[i] + common;
-        }
-        CompareChangedPiece(piece, hunks);
-        hunks.AppendCommon(common);
-    };
-
-    const std::vector<Hunk> modified = CommonHunks(all[0], all[1]);
-    const std::vector<Hunk> latest = CommonHunks(all[0], all[2]);
-    for (auto m = modified.begin(), l = latest.begin(); m != modified.end() && l != latest.end();) {
-        const std::size_t start = std::max(m->ranges[0].start, l->ranges[0].start);
-        const std::size_t end = std::min(m->ranges[0].End(), l->ranges[0].End());
-        const auto startIn = [&](const Hunk& side) { return side.ranges[1].start + start - side.ranges[0].start; };
-        if (start < end) advance({start, startIn(*m), startIn(*l)}, end - start);
-        ++(m->ranges[0].End() == end ? m : l);
-    }
-    advance({all[0].size(), all[1].size(), all[2].size()}, 0);
-}
-
 template <typename Sequences>
 std::size_t TrimmedCost(Sequences sequences) {
     TrimHead(sequences);
@@ -191,18 +139,13 @@ std::vector<Hunk> Compare(Tokens original, Tokens modified) {
     return hunks.Take();
 }
 
+// Each side is compared with the original on its own. The library's three-way comparison does so too, but lets the two
+// comparisons place a change within a run of equal tokens differently, and then can take one side's change for both
+// sides' or a token twice; placed alike, the changes of the two sides are laid side by side.
 std::vector<Hunk> Compare(Tokens original, Tokens modified, Tokens latest) {
-    Triple all{original, modified, latest};
-    HunkList hunks(all.size());
-    if (LibraryEndsInTime(all)) {
-        CompareWithLibrary(all, hunks);
-        return hunks.Take();
-    }
-    hunks.AppendCommon(TrimHead(all));
-    const std::size_t tail = TrimTail(all);
-    CompareInPieces(all, hunks);
-    hunks.AppendCommon(tail);
-    return hunks.Take();
+    return LayChangesSideBySide({original, modified, latest},
+                                PlaceChanges(original, modified, Compare(original, modified)),
+                                PlaceChanges(original, latest, Compare(original, latest)));
 }
 
 std::size_t WorstCost(std::span<const Tokens> sequences) {

@@ -41,6 +41,10 @@ struct Hunk {
 // long over reach it in pieces: the time stays near linear, and the hunks stay true but may not be the fewest.
 // Throws std::bad_alloc when the library fails.
 std::vector<Hunk> Compare(Tokens original, Tokens modified);
+
+// Compares each side with the original as above and lays their changes side by side. A hunk that is not a conflict
+// holds the change of one side, or the same change of both, so that a merge which takes such hunks takes each side's
+// changes exactly once; where the two may have dropped or added different ones of several equal tokens, it conflicts.
 std::vector<Hunk> Compare(Tokens original, Tokens modified, Tokens latest);
 
 // The most steps that comparing two or three sequences in one piece can take.

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "tokendiff/placement.h"
+
 namespace tokendiff {
 namespace {
 
@@ -29,8 +31,13 @@ std::string Describe(const std::vector<std::string>& texts) {
     return result;
 }
 
+// Each case is the texts compared and how the hunks read.
+void ExpectDescriptions(std::initializer_list<std::pair<std::vector<std::string>, std::string>> cases) {
+    for (const auto& [texts, expected] : cases) EXPECT_EQ(Describe(texts), expected);
+}
+
 TEST(TokenDiff, NamesEveryKindOfHunk) {
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
+    ExpectDescriptions({
         {{"", ""}, ""},
         {{"ab", "ab"}, "=(ab,ab)"},
         {{"", "ab"}, "M(,ab)"},
@@ -40,16 +47,45 @@ TEST(TokenDiff, NamesEveryKindOfHunk) {
         {{"abc", "axc", "axc"}, "=(a,a,a)B(b,x,x)=(c,c,c)"},
         {{"ab", "xb", "yb"}, "!(a,x,y)=(b,b,b)"},
         {{"", "x", "y"}, "!(,x,y)"},
-    };
-    for (const auto& [texts, expected] : cases) EXPECT_EQ(Describe(texts), expected);
+    });
+}
+
+// Each side's change stands at one place within a run of equal tokens, the same whichever side made it: a replacement
+// stays whole, and a lone drop or addition goes as far down as it can.
+TEST(TokenDiff, BothSidesPlaceAChangeInARunAlike) {
+    ExpectDescriptions({
+        {{"xxxxx", "mxxxx", "xxxTx"}, "M(x,m,x)=(xx,xx,xx)L(x,x,T)=(x,x,x)"},
+        {{"a}}}}}}}}z", "a}}}}}m}}z", "a}}}}}}}z"}, "=(a}}}}},a}}}}},a}}}}})M(},m,})=(},},})L(},},)=(z,z,z)"},
+        {{"xxxxR", "mxxxR", "xxxR"}, "M(x,m,x)=(xx,xx,xx)L(x,x,)=(R,R,R)"},
+        {{"axxb", "axxxb", "axxb"}, "=(axx,axx,axx)M(,x,)=(b,b,b)"},
+        // Whether two sides dropped the same one of several equal tokens, or two of them, nothing tells.
+        {{"axxxb", "axxb", "axxb"}, "=(axx,axx,axx)!(x,,)=(b,b,b)"},
+        {{"axxb", "axxxb", "axxxb"}, "=(axx,axx,axx)!(,x,x)=(b,b,b)"},
+        {{"abababc", "ababc", "ababc"}, "=(abab,abab,abab)!(ab,,)=(c,c,c)"},
+        {{"abcb", "ab", "ab"}, "=(ab,ab,ab)B(cb,,)"},
+    });
+}
+
+// Changes that merely meet are each taken; an addition conflicts with a change that begins where it goes.
+TEST(TokenDiff, ChangesOfBothSidesConflictOnlyWhereTheyShareAPart) {
+    ExpectDescriptions({
+        {{"abcd", "aBcd", "abCd"}, "=(a,a,a)M(b,B,b)L(c,c,C)=(d,d,d)"},
+        {{"abcd", "acd", "abd"}, "=(a,a,a)M(b,,b)L(c,c,)=(d,d,d)"},
+        {{"abc", "abXc", "aBc"}, "=(a,a,a)L(b,b,B)M(,X,)=(c,c,c)"},
+        {{"abc", "abcX", "aB"}, "=(a,a,a)L(bc,bc,B)M(,X,)"},
+        {{"abc", "abXc", "abC"}, "=(ab,ab,ab)!(c,Xc,C)"},
+        {{"abc", "aXbc", "ac"}, "=(a,a,a)!(b,Xb,)=(c,c,c)"},
+        {{"abcd", "ad", "abXcd"}, "=(a,a,a)!(bc,,bXc)=(d,d,d)"},
+        {{"abcd", "aBCd", "abCd"}, "=(a,a,a)!(bc,BC,bC)=(d,d,d)"},
+    });
 }
 
 // Expects the hunks to cover every sequence and to tell the truth. Returns the number of common tokens.
-std::size_t CheckComparison(const std::vector<Sequence>& tokens) {
+std::size_t CheckHunks(const std::vector<Sequence>& tokens, const std::vector<Hunk>& hunks) {
     const bool three = tokens.size() == 3;
     std::array<std::size_t, 3> covered{};
     std::size_t common = 0;
-    for (const Hunk& hunk : three ? Compare(tokens[0], tokens[1], tokens[2]) : Compare(tokens[0], tokens[1])) {
+    for (const Hunk& hunk : hunks) {
         std::array<Tokens, 3> slices;
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             EXPECT_EQ(hunk.ranges[i].start, covered[i]);
@@ -65,6 +101,11 @@ std::size_t CheckComparison(const std::vector<Sequence>& tokens) {
     }
     for (std::size_t i = 0; i < tokens.size(); ++i) EXPECT_EQ(covered[i], tokens[i].size());
     return common;
+}
+
+std::size_t CheckComparison(const std::vector<Sequence>& tokens) {
+    return CheckHunks(tokens,
+                      tokens.size() == 3 ? Compare(tokens[0], tokens[1], tokens[2]) : Compare(tokens[0], tokens[1]));
 }
 
 Sequence RandomSequence(std::mt19937& random, std::size_t length, Token alphabet) {
@@ -83,6 +124,16 @@ TEST(TokenDiff, HunksCoverEverySequenceAndTellTheTruth) {
     std::mt19937 random(1);
     const auto next = [&] { return RandomSequence(random, random() % 9, 3); };
     for (int round = 0; round < 3000 && !HasFailure(); ++round) CheckComparison({next(), next(), next()});
+}
+
+TEST(TokenDiff, PlacingChangesKeepsTheirNumber) {
+    std::mt19937 random(4);
+    for (int round = 0; round < 3000 && !HasFailure(); ++round) {
+        const std::vector<Sequence> pair{RandomSequence(random, random() % 12, 2),
+                                         RandomSequence(random, random() % 12, 2)};
+        const std::vector<Hunk> found = Compare(pair[0], pair[1]);
+        EXPECT_EQ(CheckHunks(pair, PlaceChanges(pair[0], pair[1], found)), CheckHunks(pair, found));
+    }
 }
 
 TEST(TokenDiff, LongSequencesKeepWhatTheyHaveInCommon) {

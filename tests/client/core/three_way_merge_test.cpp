@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/sandbox.h"
+#include "tests/tokendiff/merge_cases.h"
 
 namespace ryx {
 namespace {
@@ -41,6 +42,23 @@ TEST(ThreeWayMerge, Cases) {
         EXPECT_EQ(Contents(HomePath("out")), bytes(output));
     }
     EXPECT_EQ(merge_three_files(HomePath("o"), HomePath("absent"), HomePath("l"), HomePath("out")), Error);
+}
+
+// Nothing for a conflict.
+std::optional<QByteArray> Merge(const merge_cases::Inputs& inputs) {
+    const QString output = HomePath("out");
+    const MergeResult result =
+        merge_three_files(WriteFile(HomePath("o"), inputs.original), WriteFile(HomePath("m"), inputs.modified),
+                          WriteFile(HomePath("l"), inputs.latest), output);
+    EXPECT_TRUE(result == Merged || result == Conflict);
+    return result == Merged ? std::optional(Contents(output)) : std::nullopt;
+}
+
+TEST(ThreeWayMerge, TakesEachSidesChangesOnceBesideRunsOfEqualLines) {
+    for (const auto& [inputs, merged] : merge_cases::ChangesBesideRuns()) EXPECT_EQ(Merge(inputs), merged);
+
+    constexpr int kRounds = 300;
+    merge_cases::ExpectNearlyAllAlike(merge_cases::CompareWithTools(Merge, 33, kRounds), kRounds);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "tests/kvd/core/diff.h"
 #include "tests/kvd/core/random_text.h"
+#include "tests/tokendiff/merge_cases.h"
 
 namespace kvd {
 namespace {
@@ -203,6 +204,23 @@ TEST(AutomaticMerge, AgreesWithGitWhereChangesAreApart) {
         Save(diff, 0);
         ASSERT_TRUE(test::Contents(Diff::Path(0)) == git.readAllStandardOutput()) << round;
     }
+}
+
+// Nothing where it finds a conflict.
+std::optional<QByteArray> AutoMerge(const merge_cases::Inputs& inputs) {
+    const Diff diff = Diff::Of({inputs.original, inputs.modified, inputs.latest});
+    std::array<std::uint32_t, kMergeCounters> counters{};
+    Ok(kvd_kvd_auto_merge(diff, counters.data()));
+    if (counters.back() > 0) return std::nullopt;
+    Save(diff, 0);
+    return test::Contents(Diff::Path(0));
+}
+
+TEST(AutomaticMerge, TakesEachSidesChangesOnceBesideRunsOfEqualLines) {
+    for (const auto& [inputs, merged] : merge_cases::ChangesBesideRuns()) EXPECT_EQ(AutoMerge(inputs), merged);
+
+    constexpr int kRounds = 300;
+    merge_cases::ExpectNearlyAllAlike(merge_cases::CompareWithTools(AutoMerge, 33, kRounds), kRounds);
 }
 
 }  // namespace
