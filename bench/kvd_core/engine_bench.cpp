@@ -83,14 +83,14 @@ double MemoryAgainstFiles(int lines) {
            double(QFileInfo(paths[0]).size() + QFileInfo(paths[1]).size());
 }
 
-// The edited pair takes a fraction of the time of the unrelated one: it is timed as a run of as many repetitions as
-// make up one run of the other. A short run meets a busy machine's load in bursts, where two runs of one length meet it
-// alike, and the two take turns.
 QStringList UnrelatedPair(int lines) {
     return {test::WriteFile(test::HomePath("unrelated 1"), SourceText(lines, 1)),
             test::WriteFile(test::HomePath("unrelated 2"), SourceText(lines, 2))};
 }
 
+// The edited pair takes a fraction of the time of the unrelated one: it is timed as a run of as many repetitions as
+// make up one run of the other. A short run meets a busy machine's load in bursts, where two runs of one length meet it
+// alike, and the two take turns.
 double UnrelatedAgainstEdited(int lines) {
     const QStringList edited = EditedPair(lines);
     const QStringList unrelated = UnrelatedPair(lines);
