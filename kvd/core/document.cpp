@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QList>
 #include <QString>
 
 #include "kvd/core/failure.h"
